@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/keyboard.h"
 #include "players/player_doran.h"
 #include "players/player_front.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -14,6 +16,56 @@ uint8_t PatternKeys(int frame) {
     if (frame % 11 == 0) k |= 32;                            // an attack
     if (frame % 97 > 80) k = 4 | (frame % 3 == 0 ? 32 : 0);  // a turn back
     return k;
+}
+
+class StageRun : public DataDirTest {};
+
+// The run begins as the menu begins it: the hero and stage chosen, play
+// running, and the confirming Left Alt still down, so that holding it on the
+// first frame is no jump and only a fresh press is.
+TEST_F(StageRun, StartsWithTheMenusConfirmStillHeld) {
+    StartStageRun(backend, 23, 2, 9);
+    EXPECT_EQ(g_stageNumber, 23);
+    EXPECT_EQ(g_playerFront.GetCharacter(), 2);
+    EXPECT_EQ(g_menu.IsActive(), 0);
+    uint32_t pressed = 0, released = 0;
+    g_keyboard.GetEdges(pressed, released);
+    EXPECT_EQ(pressed, kKeyAlt) << "the confirm was the last fresh press";
+    const int32_t startY = g_playerDoran.y;
+    StepFrame(backend, 16);
+    StepFrame(backend, 16);
+    EXPECT_EQ(g_playerDoran.y, startY) << "a held confirm jumped";
+    StepFrame(backend, 0);
+    StepFrame(backend, 16);
+    StepFrame(backend, 16);
+    EXPECT_LT(g_playerDoran.y, startY) << "a fresh press did not jump";
+
+    // Every hero and a stage in each ten is reached from the title.
+    for (const HeroChoice& h : kHeroChoices) {
+        StartStageRun(backend, 47, h.item, 1);
+        EXPECT_EQ(g_playerFront.GetCharacter(), h.item) << h.name;
+        EXPECT_EQ(g_stageNumber, 47) << h.name;
+    }
+    for (int32_t stage : {1, 10, 11, 30, 42, 50}) {
+        StartStageRun(backend, stage, 6, 1);
+        EXPECT_EQ(g_stageNumber, stage);
+        EXPECT_EQ(g_menu.IsActive(), 0);
+    }
+}
+
+// Standing still where a stage starts costs no hit point for the first two
+// seconds, with every hero: a player gets time to see what comes. The final
+// arena's first form raises its pillar under the hero by design.
+TEST_F(StageRun, StandingStillAtTheStartIsSafeForTwoSeconds) {
+    for (int32_t stage = 1; stage <= 50; ++stage) {
+        if (stage == 49) continue;
+        for (const HeroChoice& h : kHeroChoices) {
+            StartStageRun(backend, stage, h.item, 3);
+            int frame = 0;
+            for (; frame < 60 && SelectedHero().hp == 16; ++frame) StepFrame(backend, 0);
+            EXPECT_EQ(frame, 60) << "stage " << stage << " " << h.name << " hit at frame " << frame;
+        }
+    }
 }
 
 class Snapshot : public DataDirTest {};
@@ -85,6 +137,7 @@ TEST(ReplayFile, RoundTripsAndRefusesWhatIsNotWhole) {
         return t;
     };
     EXPECT_TRUE(refused(""));
+    EXPECT_TRUE(refused(replaced("replay 2", "replay 1"))) << "keys from a bare stage start mean another run";
     EXPECT_TRUE(refused(replaced("stage 7", "stage 51")));
     EXPECT_TRUE(refused(replaced("rule b", "rule c")));
     EXPECT_TRUE(refused(replaced("frames 700", "frames 701"))) << "runs short of the count";

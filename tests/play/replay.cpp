@@ -9,7 +9,7 @@ std::string FormatReplay(const Replay& r) {
     std::ostringstream o;
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016" PRIx64, r.digest);
-    o << "morvane replay 1\n"
+    o << "morvane replay 2\n"
       << "stage " << r.stage << "\nhero " << r.hero << "\nrule " << r.rule << "\nseed " << r.seed << "\nframes "
       << r.keys.size() << "\nhp " << r.hp << "\ndigest " << digest << "\nkeys\n";
     size_t column = 0;
@@ -43,8 +43,12 @@ bool ParseReplay(const std::string& text, Replay* out, std::string* error) {
         return false;
     };
     std::string magic, version;
-    if (!(in >> magic >> word >> version) || magic != "morvane" || word != "replay" || version != "1")
-        return fail("not a replay (no \"morvane replay 1\" line)");
+    if (!(in >> magic >> word >> version) || magic != "morvane" || word != "replay")
+        return fail("not a replay (no \"morvane replay 2\" line)");
+    // The first form began at a bare stage start, not from the menu: its keys
+    // mean another run.
+    if (version == "1") return fail("a replay from a bare stage start: record it again from the menu");
+    if (version != "2") return fail("a replay of an unknown form " + version);
     Replay r;
     size_t frames = 0;
     std::string digest;

@@ -5,8 +5,9 @@
 #include <vector>
 
 // A won stage as a small text file: the stage, hero, damage rule and seed,
-// what the run ended with, and one key mask per frame (run-length coded:
-// "COUNT*MASK", the mask in hex, bits as StepFrame takes them).
+// what the run ended with, and one key mask per play frame from the first
+// frame after the menu starts the stage (run-length coded: "COUNT*MASK", the
+// mask in hex, bits as StepFrame takes them).
 struct Replay {
     int32_t stage = 0;
     std::string hero;

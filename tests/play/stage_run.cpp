@@ -13,6 +13,10 @@
 #include "shell/shell.h"
 #include "snapshot.h"
 
+namespace {
+constexpr uint8_t kMenuDown = 2, kMenuRight = 8, kMenuConfirm = 16;
+}  // namespace
+
 const HeroChoice kHeroChoices[5] = {{2, "doran"}, {5, "tavish"}, {0, "seliya"}, {1, "varmiel"}, {6, "nerys"}};
 
 int32_t HeroItemNamed(const std::string& name) {
@@ -25,7 +29,9 @@ namespace {
 
 template <class H>
 HeroView ViewOf(const H& h) {
-    return HeroView{h.x, h.y, h.hp, h.dead};
+    int32_t jumpsLeft = 0;
+    if constexpr (requires { h.jumpCount; }) jumpsLeft = 3 - h.jumpCount;
+    return HeroView{h.x, h.y, h.hp, h.dead, h.vy, h.airborne, h.walking, h.facing, jumpsLeft};
 }
 
 void PumpAll(platform::HeadlessBackend& backend) {
@@ -45,21 +51,39 @@ HeroView SelectedHero() {
     }
 }
 
+namespace {
+
+// One menu frame with only the given key held; the frame after lets it go, so
+// that the next press is a fresh one.
+void Press(platform::HeadlessBackend& backend, uint8_t key) {
+    StepFrame(backend, key);
+    StepFrame(backend, 0);
+}
+
+}  // namespace
+
 void StartStageRun(platform::HeadlessBackend& backend, int32_t stage, int32_t hero, uint32_t seed) {
     platform::SetBackend(&backend);
     ResetGameGlobals();
     WindowProc(platform::Message{platform::MessageType::Paint, 0});
     g_keyboard.Init();
-    // As the stage-select page leaves it: play runs, the in-stage menu next.
-    g_menu.active = 0;
-    g_menu.mode = 0;
-    g_menu.cursor = 0;
-    g_menu.itemCount = g_menu.itemCountPerMode[0];
-    g_playerFront.Select(hero);
-    g_stageNumber = stage;
+    // The title comes up with nothing held.
+    StepFrame(backend, 0);
+    // Title: "player select", then the hero's item, which returns to the title.
+    Press(backend, kMenuDown);
+    Press(backend, kMenuConfirm);
+    for (int32_t i = 0; i < hero; ++i) Press(backend, kMenuDown);
+    Press(backend, kMenuConfirm);
+    // Title: "stage select" (the cursor is back on it), then the stage: tens
+    // with Right, ones with Down.
+    Press(backend, kMenuConfirm);
+    for (int32_t i = 0; i < (stage - 1) / 10; ++i) Press(backend, kMenuRight);
+    for (int32_t i = 0; i < (stage - 1) % 10; ++i) Press(backend, kMenuDown);
+    // Nothing between here and the stage's own start draws a random number.
     SeedSnapshotRandom(seed);
-    g_menu.StartStage();
-    PumpAll(backend);
+    // The confirm starts the stage in this frame; the key is still held when
+    // the first play frame reads the keyboard, as a player's finger is.
+    StepFrame(backend, kMenuConfirm);
 }
 
 void StepFrame(platform::HeadlessBackend& backend, uint8_t keys) {

@@ -19,12 +19,17 @@ int32_t HeroItemNamed(const std::string& name);
 // What a player sees of the selected hero.
 struct HeroView {
     int32_t x, y, hp, dead;
+    int32_t vy, airborne, walking, facing;
+    int32_t jumpsLeft;  // 0 for a hero with one jump
 };
 HeroView SelectedHero();
 
 // The game started on the backend as the program starts (first paint,
-// keyboard), then the stage begun with the hero as the menu begins it, with
-// the game's random numbers seeded. The working directory must hold the data.
+// keyboard), then walked from the title as a player walks it: the hero from
+// player select, the stage from stage select, begun with Left Alt, which is
+// still held when the first play frame reads the keyboard. The game's random
+// numbers are seeded just before the stage starts. The working directory must
+// hold the data.
 void StartStageRun(platform::HeadlessBackend& backend, int32_t stage, int32_t hero, uint32_t seed);
 
 // One 50 ms frame of the real frame loop with exactly the keys of the mask

@@ -3,11 +3,13 @@
 // beam search over short runs of held keys from saved game states, scored by
 // the way still to go (or the damage dealt to the bosses) against hit points
 // lost; a fallen hero's branch is dropped. What wins is written as a replay
-// and played back once from a fresh start before it is kept.
+// and played back once from a fresh start before it is kept. Every run begins
+// as a player begins it: from the title, through the menus, the stage started
+// with Left Alt still held.
 //
 //   morvane_search_a --stage N --hero NAME --data DIR --out DIR [--beam W]
 //                    [--max-frames F] [--seed S] [--hp-weight PIXELS]
-//                    [--picture FILE.ppm]
+//                    [--picture FILE.ppm] [--hit-free 1]
 //   morvane_search_a --restamp FILE.replay --data DIR
 #include <chrono>
 #include <cinttypes>
@@ -203,6 +205,7 @@ struct Options {
     uint32_t seed = 0;
     std::string picture;   // where a lost run's last frame goes, if anywhere
     double hpWeight = 40;  // how many pixels of way one hit point is worth
+    bool hitFree = false;  // the frame-by-frame walk that takes no hit
 };
 
 bool ParseArgs(int argc, char** argv, Options* o) {
@@ -224,12 +227,89 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             o->picture = v;
         else if (k == "--hp-weight")
             o->hpWeight = std::atof(v.c_str());
+        else if (k == "--hit-free")
+            o->hitFree = v == "1";
         else if (k == "--seed")
             o->seed = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
         else
             return false;
     }
     return o->stage >= 1 && o->stage <= 50 && HeroItemNamed(o->hero) >= 0 && !o->data.empty() && !o->out.empty();
+}
+
+// Every frame's {still, toward, away} x {Left Alt, none} from every place
+// the hero can be without losing a hit point, one branch per place, speed and
+// last jump key, the furthest along kept when a frame has more than the beam.
+// The keys of the first branch to clear, or empty with the furthest x reached.
+std::vector<uint8_t> HitFreeWalk(platform::HeadlessBackend& backend, int width, int maxFrames, uint8_t toward,
+                                 int32_t* furthest) {
+    struct Branch {
+        GameSnapshot snap;
+        int32_t path;
+        int32_t x;
+        double rank;
+    };
+    struct Step {
+        int32_t parent;
+        uint8_t keys;
+    };
+    const uint8_t away = toward == kRight ? kLeft : kRight;
+    const uint8_t choices[6] = {0, toward, away, kJump, uint8_t(toward | kJump), uint8_t(away | kJump)};
+    const int32_t startHp = SelectedHero().hp;
+    std::vector<Step> steps;
+    std::vector<Branch> layer(1);
+    SaveGame(layer[0].snap);
+    layer[0].path = -1;
+    *furthest = SelectedHero().x;
+    auto keysOf = [&](int32_t last) {
+        std::vector<uint8_t> keys;
+        for (int32_t p = last; p >= 0; p = steps[p].parent) keys.push_back(steps[p].keys);
+        return std::vector<uint8_t>(keys.rbegin(), keys.rend());
+    };
+    for (int frame = 0; frame < maxFrames && !layer.empty(); ++frame) {
+        std::vector<Branch> next;
+        std::unordered_map<uint64_t, size_t> seen;
+        for (const Branch& b : layer) {
+            for (const uint8_t keys : choices) {
+                RestoreGame(b.snap);
+                StepFrame(backend, keys);
+                const HeroView h = SelectedHero();
+                if (h.dead != 0 || h.hp < startHp) continue;
+                steps.push_back(Step{b.path, keys});
+                const int32_t at = static_cast<int32_t>(steps.size()) - 1;
+                if (g_stageClear != 0) return keysOf(at);
+                const uint64_t key = uint64_t(uint16_t(h.x)) | uint64_t(uint16_t(h.y)) << 16 |
+                                     uint64_t(uint16_t(h.vy)) << 32 | uint64_t(h.airborne & 1) << 48 |
+                                     uint64_t(h.walking & 1) << 49 | uint64_t(h.facing & 1) << 50 |
+                                     uint64_t((keys & kJump) != 0) << 51 | uint64_t(h.jumpsLeft & 3) << 52;
+                if (!seen.emplace(key, next.size()).second) continue;
+                Branch c;
+                c.path = at;
+                c.x = h.x;
+                c.rank = toward == kRight ? h.x : -h.x;
+                SaveGame(c.snap);
+                next.push_back(std::move(c));
+                if (toward == kRight ? h.x > *furthest : h.x < *furthest) *furthest = h.x;
+            }
+        }
+        if (static_cast<int>(next.size()) > width) {
+            // The furthest first, but only so many to a stretch of ground: a
+            // hero waiting for a trap to turn is often the one that gets past.
+            std::stable_sort(next.begin(), next.end(),
+                             [](const Branch& a, const Branch& b) { return a.rank > b.rank; });
+            std::unordered_map<int32_t, int> perStretch;
+            const int cap = std::max(8, width / 16);
+            std::vector<Branch> kept;
+            for (Branch& b : next) {
+                if (perStretch[b.x >> 5]++ >= cap) continue;
+                kept.push_back(std::move(b));
+                if (static_cast<int>(kept.size()) == width) break;
+            }
+            next = std::move(kept);
+        }
+        layer = std::move(next);
+    }
+    return {};
 }
 
 }  // namespace
@@ -272,10 +352,11 @@ int main(int argc, char** argv) {
         return Restamp(argv[4], argv[2]);
     Options opt;
     if (!ParseArgs(argc, argv, &opt)) {
-        std::fprintf(stderr,
-                     "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
-                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--picture FILE.ppm]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
+            "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--picture FILE.ppm] [--hit-free 1]\n",
+            argv[0]);
         return 2;
     }
     if (opt.seed == 0) opt.seed = 1000u + static_cast<uint32_t>(opt.stage);
@@ -303,6 +384,34 @@ int main(int argc, char** argv) {
     const uint8_t towardExit = (!bossStage && exit.x <= SelectedHero().x) ? kLeft : kRight;
     const std::vector<Macro> toward = Macros(towardExit);
     const std::vector<Macro> away = Macros(towardExit == kRight ? kLeft : kRight);
+
+    if (opt.hitFree) {
+        int32_t furthest = 0;
+        std::vector<uint8_t> keys = HitFreeWalk(backend, opt.beam, opt.maxFrames, towardExit, &furthest);
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (keys.empty()) {
+            std::printf("stage %02d %-7s %c NO HIT-FREE WAY furthest x %d; %.1f s\n", opt.stage, opt.hero.c_str(), rule,
+                        furthest, secs);
+            return 1;
+        }
+        Replay r;
+        r.stage = opt.stage;
+        r.hero = opt.hero;
+        r.rule = rule;
+        r.seed = opt.seed;
+        r.keys = keys;
+        if (PlayToClear(backend, opt.stage, heroItem, opt.seed, r.keys) != r.keys.size()) {
+            std::printf("stage %02d %-7s %c hit-free win does not replay\n", opt.stage, opt.hero.c_str(), rule);
+            return 3;
+        }
+        r.hp = SelectedHero().hp;
+        r.digest = GameDigest();
+        const std::string path = (outDir / ReplayFileName(opt.stage, opt.hero, rule)).string();
+        if (!WriteReplayFile(path, r)) return 4;
+        std::printf("stage %02d %-7s %c WON WITHOUT A HIT frames %zu hp %d; %.1f s\n", opt.stage, opt.hero.c_str(),
+                    rule, r.keys.size(), r.hp, secs);
+        return 0;
+    }
 
     auto scoreOf = [&](const Node& n, double hpWeight) {
         if (!bossStage) return -WayToExit(n.x, n.y, exit) + hpWeight * n.hp;
@@ -348,7 +457,7 @@ int main(int argc, char** argv) {
     auto goBack = [&] {
         if (backtracks == kMaxBacktracks || history.empty()) return false;
         ++backtracks;
-        width = std::min(width * 2, 96);
+        width = std::min(width * 2, std::max(96, 2 * opt.beam));
         hpWeight *= 1.5;
         beam = std::move(history.front());
         history.clear();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the search player over stages and heroes in parallel, writing the
 # replays it wins into OUT and one result line per run to stdout. A run that
-# does not win is tried again with a wider beam that counts hit points dearer,
-# then with other seeds.
+# does not win is tried again with wider beams that count hit points dearer,
+# then with other seeds and longer runs.
 #   tests/search/search_all.sh BUILD RULE OUT "STAGES" "HEROES" [JOBS]
 # With STAGES "-", the runs are read from standard input, "STAGE HERO" a line.
 set -euo pipefail
@@ -17,7 +17,9 @@ trap 'rm -f "$bin"' EXIT
 export bin data="$build/data" out
 one() {
   local s=$1 h=$2 try=0 line
-  for opts in "--beam 24 --hp-weight 40" "--beam 48 --hp-weight 150" "--beam 48 --hp-weight 150 --seed 7$s"; do
+  for opts in "--beam 24 --hp-weight 40" "--beam 48 --hp-weight 150" "--beam 96 --hp-weight 150" \
+    "--beam 96 --hp-weight 150 --seed 7$s --max-frames 12000" "--beam 192 --hp-weight 300 --max-frames 12000" \
+    "--beam 192 --hp-weight 80 --seed 9$s --max-frames 12000"; do
     try=$((try + 1))
     # shellcheck disable=SC2086
     line=$("$bin" --stage "$s" --hero "$h" --data "$data" --out "$out" $opts) && { echo "$line; try $try"; return; }
