@@ -7,8 +7,8 @@ using C = ObjectClass;
 // A frog marsh: frogs spread along the bank, crows over it and a merman
 // in the water.
 constexpr StageObject kList[] = {
-    // EnemyFrog: x, y, frame
-    Obj(C::EnemyFrog, 0, {500, 299, 3}),
+    // EnemyFrog: x, y, frame (the first hops in from beyond the first screen)
+    Obj(C::EnemyFrog, 0, {700, 299, 3}),
     Obj(C::EnemyFrog, 1, {900, 299, 3}),
     Obj(C::EnemyFrog, 2, {1400, 299, 3}),
     Obj(C::EnemyFrog, 3, {2000, 299, 3}),

@@ -17,18 +17,20 @@ constexpr StageObject kList[] = {
     Obj(C::EnemyYukaYari, 6, {4176}),
     Obj(C::EnemyYukaYari, 7, {4816}),
     Obj(C::EnemyYukaYari, 8, {5456}),
-    Obj(C::EnemyYukaYari, 9, {5610}),
-    // EnemyIdouYari: x, y, left, right
-    Obj(C::EnemyIdouYari, 0, {431, 201, 431, 483}),
-    Obj(C::EnemyIdouYari, 1, {1071, 201, 1071, 1126}),
-    Obj(C::EnemyIdouYari, 2, {1711, 201, 1711, 1764}),
-    Obj(C::EnemyIdouYari, 3, {2352, 201, 2352, 2398}),
-    Obj(C::EnemyIdouYari, 4, {2992, 201, 2992, 3035}),
-    Obj(C::EnemyIdouYari, 5, {3632, 201, 3632, 3679}),
-    Obj(C::EnemyIdouYari, 6, {4272, 201, 4272, 4317}),
-    Obj(C::EnemyIdouYari, 7, {4911, 201, 4911, 4963}),
-    Obj(C::EnemyIdouYari, 8, {5551, 201, 5551, 5601}),
-    Obj(C::EnemyIdouYari, 9, {5405, 201, 5405, 5455}),
+    Obj(C::EnemyYukaYari, 9, {5490}),
+    // EnemyIdouYari: x, y, left, right (each sweeps a spear ledge and the
+    // ledge after it, so that one timed jump clears it with room to land and go;
+    // the last guards the two ledges of the start)
+    Obj(C::EnemyIdouYari, 0, {466, 201, 300, 466}),
+    Obj(C::EnemyIdouYari, 1, {1106, 201, 940, 1106}),
+    Obj(C::EnemyIdouYari, 2, {1746, 201, 1580, 1746}),
+    Obj(C::EnemyIdouYari, 3, {2386, 201, 2220, 2386}),
+    Obj(C::EnemyIdouYari, 4, {3026, 201, 2860, 3026}),
+    Obj(C::EnemyIdouYari, 5, {3666, 201, 3500, 3666}),
+    Obj(C::EnemyIdouYari, 6, {4306, 201, 4140, 4306}),
+    Obj(C::EnemyIdouYari, 7, {4946, 201, 4780, 4946}),
+    Obj(C::EnemyIdouYari, 8, {5586, 201, 5420, 5586}),
+    Obj(C::EnemyIdouYari, 9, {5700, 201, 5700, 5880}),
     // EnemyIdouYariV: x, left, right
     Obj(C::EnemyIdouYariV, 0, {796, 730, 865}),
     Obj(C::EnemyIdouYariV, 1, {1438, 1375, 1506}),
