@@ -15,6 +15,8 @@ Surface::Surface(int width, int height)
 
 namespace {
 
+bool s_skipPixels = false;
+
 bool Valid(const Rect& r, int w, int h) {
     return r.left < r.right && r.top < r.bottom && r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h;
 }
@@ -75,10 +77,13 @@ void KeyedRow(uint8_t* out, const uint8_t* in, int n, uint8_t key) { KeyedTail(o
 
 }  // namespace
 
+void SkipPixels(bool skip) { s_skipPixels = skip; }
+
 bool Blit(Surface& dst, const Rect* dstRect, const Surface& src, const Rect* srcRect, bool useKey) {
     const Rect d = dstRect ? *dstRect : Whole(dst);
     const Rect s = srcRect ? *srcRect : Whole(src);
     if (!Valid(d, dst.Width(), dst.Height()) || !Valid(s, src.Width(), src.Height())) return false;
+    if (s_skipPixels) return true;
     const int dw = d.right - d.left, dh = d.bottom - d.top;
     const int sw = s.right - s.left, sh = s.bottom - s.top;
     const int key = useKey ? src.ColorKey() : -1;
@@ -112,6 +117,7 @@ bool Blit(Surface& dst, const Rect* dstRect, const Surface& src, const Rect* src
 bool Fill(Surface& dst, const Rect* rect, uint8_t index) {
     const Rect d = rect ? *rect : Whole(dst);
     if (!Valid(d, dst.Width(), dst.Height())) return false;
+    if (s_skipPixels) return true;
     for (int y = d.top; y < d.bottom; ++y)
         std::memset(dst.Row(y) + d.left, index, static_cast<size_t>(d.right - d.left));
     return true;

@@ -14,7 +14,8 @@ void HeadlessBackend::SetPalette(const Color (&entries)[256]) { std::memcpy(pale
 
 bool HeadlessBackend::Present(const Surface& frame) {
     ++presentCount;
-    lastFrame.assign(frame.Pixels(), frame.Pixels() + static_cast<size_t>(frame.Width()) * frame.Height());
+    if (keepFrames)
+        lastFrame.assign(frame.Pixels(), frame.Pixels() + static_cast<size_t>(frame.Width()) * frame.Height());
     std::memcpy(lastPalette, palette, sizeof lastPalette);
     lastTexts.swap(pendingTexts);
     pendingTexts.clear();

@@ -122,6 +122,7 @@ public:
     bool cursorShown = true;
 
     int presentCount = 0;
+    bool keepFrames = true;          // false: presents keep no copy (see SkipPixels)
     std::vector<uint8_t> lastFrame;  // indices of the last presented frame
     Color lastPalette[256] = {};     // palette in force at that present
     Color palette[256] = {};

@@ -54,6 +54,11 @@ bool Blit(Surface& dst, const Rect* dstRect, const Surface& src, const Rect* src
 // Fills a rectangle (whole surface when null) with one index; same refusal rules.
 bool Fill(Surface& dst, const Rect* rect, uint8_t index);
 
+// For a tool that plays a great many frames and never looks at them (the
+// search player): blits and fills check their rectangles and answer as ever
+// but copy no pixels. Nothing in play reads a pixel back.
+void SkipPixels(bool skip);
+
 enum class MessageType {
     User,  // posted by a timer callback; param is the timer id
     Paint,

@@ -9,7 +9,7 @@
 //
 //   morvane_search_a --stage N --hero NAME --data DIR --out DIR [--beam W]
 //                    [--max-frames F] [--seed S] [--hp-weight PIXELS]
-//                    [--picture FILE.ppm] [--hit-free 1]
+//                    [--picture FILE.ppm] [--hit-free 1 | --fine 1]
 //   morvane_search_a --restamp FILE.replay --data DIR
 #include <chrono>
 #include <cinttypes>
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -206,6 +207,7 @@ struct Options {
     std::string picture;   // where a lost run's last frame goes, if anywhere
     double hpWeight = 40;  // how many pixels of way one hit point is worth
     bool hitFree = false;  // the frame-by-frame walk that takes no hit
+    bool fine = false;     // the frame-by-frame walk with attacks, hits allowed
 };
 
 bool ParseArgs(int argc, char** argv, Options* o) {
@@ -229,6 +231,8 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             o->hpWeight = std::atof(v.c_str());
         else if (k == "--hit-free")
             o->hitFree = v == "1";
+        else if (k == "--fine")
+            o->fine = v == "1";
         else if (k == "--seed")
             o->seed = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
         else
@@ -237,12 +241,14 @@ bool ParseArgs(int argc, char** argv, Options* o) {
     return o->stage >= 1 && o->stage <= 50 && HeroItemNamed(o->hero) >= 0 && !o->data.empty() && !o->out.empty();
 }
 
-// Every frame's {still, toward, away} x {Left Alt, none} from every place
-// the hero can be without losing a hit point, one branch per place, speed and
-// last jump key, the furthest along kept when a frame has more than the beam.
+// Every frame's {still, toward, away} x {Left Alt, none} (x {Left Ctrl,
+// none} with attacks) from every place the hero can be, one branch per place,
+// speed, last jump key and hit points; the best ranked kept when a frame has
+// more than the beam. Hit-free, a branch that loses a hit point is dropped.
 // The keys of the first branch to clear, or empty with the furthest x reached.
-std::vector<uint8_t> HitFreeWalk(platform::HeadlessBackend& backend, int width, int maxFrames, uint8_t toward,
-                                 int32_t* furthest) {
+std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, int maxFrames, uint8_t toward,
+                               bool hitFree, bool attacks, const std::function<double(const HeroView&)>& rankOf,
+                               int32_t* furthest) {
     struct Branch {
         GameSnapshot snap;
         int32_t path;
@@ -254,7 +260,9 @@ std::vector<uint8_t> HitFreeWalk(platform::HeadlessBackend& backend, int width, 
         uint8_t keys;
     };
     const uint8_t away = toward == kRight ? kLeft : kRight;
-    const uint8_t choices[6] = {0, toward, away, kJump, uint8_t(toward | kJump), uint8_t(away | kJump)};
+    std::vector<uint8_t> choices = {0, toward, away, kJump, uint8_t(toward | kJump), uint8_t(away | kJump)};
+    if (attacks)
+        for (size_t i = 0, n = choices.size(); i < n; ++i) choices.push_back(uint8_t(choices[i] | kAttack));
     const int32_t startHp = SelectedHero().hp;
     std::vector<Step> steps;
     std::vector<Branch> layer(1);
@@ -274,27 +282,31 @@ std::vector<uint8_t> HitFreeWalk(platform::HeadlessBackend& backend, int width, 
                 RestoreGame(b.snap);
                 StepFrame(backend, keys);
                 const HeroView h = SelectedHero();
-                if (h.dead != 0 || h.hp < startHp) continue;
+                if (h.dead != 0 || (hitFree && h.hp < startHp)) continue;
                 steps.push_back(Step{b.path, keys});
                 const int32_t at = static_cast<int32_t>(steps.size()) - 1;
                 if (g_stageClear != 0) return keysOf(at);
-                const uint64_t key = uint64_t(uint16_t(h.x)) | uint64_t(uint16_t(h.y)) << 16 |
-                                     uint64_t(uint16_t(h.vy)) << 32 | uint64_t(h.airborne & 1) << 48 |
-                                     uint64_t(h.walking & 1) << 49 | uint64_t(h.facing & 1) << 50 |
-                                     uint64_t((keys & kJump) != 0) << 51 | uint64_t(h.jumpsLeft & 3) << 52;
+                // With attacks the frame a swing began matters as much as the
+                // place: the digest of the records tells those branches apart.
+                const uint64_t key =
+                    (uint64_t(uint16_t(h.x)) | uint64_t(uint16_t(h.y)) << 16 | uint64_t(uint16_t(h.vy)) << 32 |
+                     uint64_t(h.airborne & 1) << 48 | uint64_t(h.walking & 1) << 49 | uint64_t(h.facing & 1) << 50 |
+                     uint64_t((keys & kJump) != 0) << 51 | uint64_t(h.jumpsLeft & 3) << 52 |
+                     uint64_t(h.hp & 31) << 54) ^
+                    (attacks ? GameDigest() : 0);
                 if (!seen.emplace(key, next.size()).second) continue;
                 Branch c;
                 c.path = at;
                 c.x = h.x;
-                c.rank = toward == kRight ? h.x : -h.x;
+                c.rank = rankOf(h);
                 SaveGame(c.snap);
                 next.push_back(std::move(c));
                 if (toward == kRight ? h.x > *furthest : h.x < *furthest) *furthest = h.x;
             }
         }
         if (static_cast<int>(next.size()) > width) {
-            // The furthest first, but only so many to a stretch of ground: a
-            // hero waiting for a trap to turn is often the one that gets past.
+            // The best first, but only so many to a stretch of ground: a hero
+            // waiting for a trap to turn is often the one that gets past.
             std::stable_sort(next.begin(), next.end(),
                              [](const Branch& a, const Branch& b) { return a.rank > b.rank; });
             std::unordered_map<int32_t, int> perStretch;
@@ -352,11 +364,11 @@ int main(int argc, char** argv) {
         return Restamp(argv[4], argv[2]);
     Options opt;
     if (!ParseArgs(argc, argv, &opt)) {
-        std::fprintf(
-            stderr,
-            "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
-            "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--picture FILE.ppm] [--hit-free 1]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
+                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--picture FILE.ppm] [--hit-free 1 | "
+                     "--fine 1]\n",
+                     argv[0]);
         return 2;
     }
     if (opt.seed == 0) opt.seed = 1000u + static_cast<uint32_t>(opt.stage);
@@ -378,6 +390,13 @@ int main(int argc, char** argv) {
     } leave;
     const int32_t heroItem = HeroItemNamed(opt.hero);
     StartStageRun(backend, opt.stage, heroItem, opt.seed);
+    // The search never looks at a frame; the playback that checks a win draws
+    // every one, as the tests do.
+    auto pictures = [&](bool on) {
+        platform::SkipPixels(!on);
+        backend.keepFrames = on;
+    };
+    pictures(false);
 
     ExitPoint exit{};
     const bool bossStage = !StageExitPoint(opt.stage, heroItem, &exit);
@@ -385,13 +404,24 @@ int main(int argc, char** argv) {
     const std::vector<Macro> toward = Macros(towardExit);
     const std::vector<Macro> away = Macros(towardExit == kRight ? kLeft : kRight);
 
-    if (opt.hitFree) {
+    if (opt.hitFree || opt.fine) {
+        const int32_t bossHpAtStart = BossHpLeft();
+        auto rankOf = [&](const HeroView& h) {
+            if (!bossStage) return -WayToExit(h.x, h.y, exit) + opt.hpWeight * h.hp;
+            double s = 300.0 * (bossHpAtStart - BossHpLeft()) + 1.5 * opt.hpWeight * h.hp;
+            if (g_maryokuOrb[0].hidden == 0)
+                s += 100000.0 - std::abs(h.x - g_maryokuOrb[0].x) - std::abs(h.y - g_maryokuOrb[0].y);
+            else if (const int32_t bx = BossX(); bx >= 0)
+                s -= 0.05 * std::abs(h.x - bx);
+            return s;
+        };
         int32_t furthest = 0;
-        std::vector<uint8_t> keys = HitFreeWalk(backend, opt.beam, opt.maxFrames, towardExit, &furthest);
+        std::vector<uint8_t> keys =
+            FrameWalk(backend, opt.beam, opt.maxFrames, towardExit, opt.hitFree, opt.fine, rankOf, &furthest);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (keys.empty()) {
-            std::printf("stage %02d %-7s %c NO HIT-FREE WAY furthest x %d; %.1f s\n", opt.stage, opt.hero.c_str(), rule,
-                        furthest, secs);
+            std::printf("stage %02d %-7s %c LOST frame by frame%s, furthest x %d; %.1f s\n", opt.stage,
+                        opt.hero.c_str(), rule, opt.hitFree ? " without a hit" : "", furthest, secs);
             return 1;
         }
         Replay r;
@@ -400,16 +430,18 @@ int main(int argc, char** argv) {
         r.rule = rule;
         r.seed = opt.seed;
         r.keys = keys;
+        pictures(true);
         if (PlayToClear(backend, opt.stage, heroItem, opt.seed, r.keys) != r.keys.size()) {
-            std::printf("stage %02d %-7s %c hit-free win does not replay\n", opt.stage, opt.hero.c_str(), rule);
+            std::printf("stage %02d %-7s %c won frame by frame but the fresh playback does not clear\n", opt.stage,
+                        opt.hero.c_str(), rule);
             return 3;
         }
         r.hp = SelectedHero().hp;
         r.digest = GameDigest();
         const std::string path = (outDir / ReplayFileName(opt.stage, opt.hero, rule)).string();
         if (!WriteReplayFile(path, r)) return 4;
-        std::printf("stage %02d %-7s %c WON WITHOUT A HIT frames %zu hp %d; %.1f s\n", opt.stage, opt.hero.c_str(),
-                    rule, r.keys.size(), r.hp, secs);
+        std::printf("stage %02d %-7s %c WON frame by frame%s frames %zu hp %d; %.1f s\n", opt.stage, opt.hero.c_str(),
+                    rule, opt.hitFree ? " without a hit" : "", r.keys.size(), r.hp, secs);
         return 0;
     }
 
@@ -552,6 +584,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
+    pictures(true);
     if (won < 0 && !opt.picture.empty()) {
         // Where the best branch got to, as a player would have seen it.
         std::vector<uint8_t> keys = KeysOf(paths, bestPath, toward, away);
