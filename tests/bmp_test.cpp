@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/graphics.h"
 #include "platform/data_file.h"
@@ -114,7 +117,51 @@ std::vector<uint8_t> Rle8File(int w, int h, const std::vector<uint8_t>& stream) 
     return file;
 }
 
+// A committed file written by another program.
+std::vector<uint8_t> Fixture(const std::string& name) {
+    std::ifstream in(fs::path(MORVANE_SOURCE_DIR) / "tests" / "fixtures" / "bmp" / name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
+
+TEST(BmpDecode, Rle8RowsCodingTheirPaddingReadAsTheirUncompressedTwins) {
+    // ImageMagick's RLE8 codes each row's padding into its runs: a run of its
+    // own (widths 7, 46) or the last run reaching into it (widths 5, 13).
+    for (const int width : {5, 7, 13, 46}) {
+        const std::string name = "w" + std::to_string(width);
+        const std::vector<uint8_t> rle = Fixture(name + "_rle8.bmp"), raw = Fixture(name + "_raw.bmp");
+        ASSERT_GT(rle.size(), 54u) << name;
+        ASSERT_EQ(rle[30], 1) << name << ": RLE8";
+        ASSERT_EQ(raw[30], 0) << name << ": uncompressed";
+        platform::Bitmap a, b;
+        ASSERT_TRUE(Decode(rle, a)) << name;
+        ASSERT_TRUE(Decode(raw, b)) << name;
+        EXPECT_EQ(a.width, width);
+        EXPECT_EQ(a.height, b.height) << name;
+        EXPECT_EQ(a.pixels, b.pixels) << name;
+        EXPECT_NE(std::count(b.pixels.begin(), b.pixels.end(), b.pixels[0]), std::ssize(b.pixels)) << name;
+    }
+}
+
+TEST(BmpDecode, Rle8PaddingIsDroppedButNothingPastThePaddedRowOrThePicture) {
+    platform::Bitmap b;
+    // Width 5 stores rows of 8: a run of 8 and a literal of 8 fill row and
+    // padding, the pixels in the padding going nowhere.
+    ASSERT_TRUE(Decode(Rle8File(5, 2, {8, 4, 0, 0, 0, 8, 1, 2, 3, 4, 5, 9, 9, 9, 0, 1}), b));
+    EXPECT_EQ(b.pixels, (std::vector<uint8_t>{1, 2, 3, 4, 5, 4, 4, 4, 4, 4}));
+    // A move into the padding and a run that starts there.
+    ASSERT_TRUE(Decode(Rle8File(5, 1, {5, 6, 0, 2, 1, 0, 2, 3, 0, 1}), b));
+    EXPECT_EQ(b.pixels, (std::vector<uint8_t>{6, 6, 6, 6, 6}));
+
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {9, 4, 0, 1}), b)) << "a run past the padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}), b)) << "literals past it";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {8, 4, 1, 4, 0, 1}), b)) << "a run after a full padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {0, 2, 9, 0, 0, 1}), b)) << "a move past the padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {8, 4, 0, 0, 8, 4, 0, 1}), b)) << "a row past the picture";
+    // A width already a multiple of 4 has no padding to code.
+    EXPECT_FALSE(Decode(Rle8File(4, 1, {5, 4, 0, 1}), b));
+}
 
 TEST(BmpDecode, Rle8HeaderClaimingFarMoreThanItsStreamIsRefused) {
     // 1 KiB of file claiming 4096 x 4096, a sound stream of full rows: no
