@@ -265,6 +265,61 @@ TEST_F(ScratchDir, PaletteFileAndItsAbsence) {
     }
 }
 
+TEST_F(ScratchDir, PaletteFollowsTheFilesOwnHeaderWhateverItsSize) {
+    // One picture in the game's palette, written by ImageMagick with the
+    // classic 40-byte header and with a 124-byte one, and that one cut down to
+    // the 108-byte header.
+    platform::Color classic[256], entries[256];
+    Write("bmp/stage1/0.bmp", Fixture("palette_h40.bmp"));
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", classic), 1);
+    platform::Bitmap picture;
+    ASSERT_TRUE(Decode(Fixture("palette_h40.bmp"), picture));
+    int distinct = 0;
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(classic[i].r, picture.palette[i].r) << i;
+        EXPECT_EQ(classic[i].g, picture.palette[i].g) << i;
+        EXPECT_EQ(classic[i].b, picture.palette[i].b) << i;
+        distinct += i == 0 || classic[i].r != classic[i - 1].r || classic[i].g != classic[i - 1].g ||
+                    classic[i].b != classic[i - 1].b;
+    }
+    EXPECT_GT(distinct, 200) << "a whole palette, not a blank table";
+    for (const char* name : {"palette_h108.bmp", "palette_h124.bmp"}) {
+        const std::vector<uint8_t> file = Fixture(name);
+        ASSERT_GT(file.size(), 54u) << name;
+        ASSERT_GT(file[14], 40) << name;
+        Write("bmp/stage1/0.bmp", file);
+        for (auto& e : entries) e = platform::Color{1, 2, 3, 0};
+        ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1) << name;
+        for (int i = 0; i < 256; ++i) {
+            EXPECT_EQ(entries[i].r, classic[i].r) << name << " " << i;
+            EXPECT_EQ(entries[i].g, classic[i].g) << name << " " << i;
+            EXPECT_EQ(entries[i].b, classic[i].b) << name << " " << i;
+            EXPECT_EQ(entries[i].flags, 1) << name << " " << i;
+        }
+        platform::Bitmap same;
+        ASSERT_TRUE(Decode(file, same)) << name;
+        EXPECT_EQ(same.pixels, picture.pixels) << name;
+    }
+}
+
+TEST_F(ScratchDir, PaletteHeaderSizesThatNameNoTable) {
+    std::vector<uint8_t> file = Bmp(4, 1, {0, 0, 0, 0});
+    platform::Color entries[256];
+    // Too small to be an information header: read as the classic one.
+    Put32(file, 14, 12);
+    Write("bmp/stage1/0.bmp", file);
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1);
+    EXPECT_EQ(entries[255].r, TestPalette()[255].r);
+    EXPECT_EQ(entries[200].g, TestPalette()[200].g);
+    // Reaching past the end of the file: no entry is touched.
+    Put32(file, 14, 0xFFFFFFF0u);
+    Write("bmp/stage1/0.bmp", file);
+    for (auto& e : entries) e = platform::Color{1, 2, 3, 0};
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1);
+    EXPECT_EQ(entries[0].r, 1);
+    EXPECT_EQ(entries[255].b, 3);
+}
+
 TEST(Text, JapaneseFontDrawsKanaWhereTheLatinFontCannot) {
     auto inked = [](platform::TextFont font, const char* text) {
         platform::SetTextFont(font);
