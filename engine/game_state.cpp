@@ -10,3 +10,4 @@ int32_t g_menuRequest = 0;
 int32_t g_stageRestartRequest = 0;
 int32_t g_stageEndX = 0;
 const int32_t* g_heroX = nullptr;
+platform::WindowHandle g_mainWindow = nullptr;

@@ -130,9 +130,18 @@ int32_t CGraphics::LoadPaletteFromBmp(const char* path, platform::Color (&entrie
     if (!path || !platform::ReadDataFile(platform::ResolveDataPath(path).c_str(), platform::kMaxBitmapBytes, data))
         return 0;
     const size_t got = data.size();
+    // The colour table follows the information header, whose size is its
+    // first field: 40 bytes classically, 108 or 124 from newer writers. A
+    // header too short to be one is taken as the classic one.
+    size_t table = 14 + 40;
+    if (got >= 18) {
+        const size_t info = static_cast<size_t>(data[14]) | (static_cast<size_t>(data[15]) << 8) |
+                            (static_cast<size_t>(data[16]) << 16) | (static_cast<size_t>(data[17]) << 24);
+        if (info >= 40) table = 14 + info;
+    }
     // A short file leaves the entries it does not reach as they were.
-    for (size_t i = 0; i < 256 && 54 + (i + 1) * 4 <= got; ++i) {
-        const uint8_t* e = data.data() + 54 + i * 4;
+    for (size_t i = 0; i < 256 && table <= got && (i + 1) * 4 <= got - table; ++i) {
+        const uint8_t* e = data.data() + table + i * 4;
         entries[i] = platform::Color{e[2], e[1], e[0], 1};
     }
     return 1;

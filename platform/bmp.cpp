@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -23,10 +24,16 @@ constexpr size_t kRle8PixelsPerByte = 128;
 constexpr size_t kRle8FreePixels = 640 * 480;
 
 // RLE8 into a top-down buffer of width x height, zero-filled beforehand (the
-// stream runs bottom-up). A stream that runs out before its end marker, or
-// that writes past the picture, is damaged.
+// stream runs bottom-up). Encoders may code a row's padding, up to the stored
+// row length of a multiple of 4 pixels, into its runs: what lands there is
+// dropped. A stream that runs out before its end marker, or that writes past
+// the padded row or the picture, is damaged.
 bool DecodeRle8(const uint8_t* p, size_t n, int width, int height, std::vector<uint8_t>& rows) {
-    const auto at = [&](int x, int y) { return &rows[static_cast<size_t>(height - 1 - y) * width + x]; };
+    const int padded = (width + 3) & ~3;
+    // Writes the part of a run of len pixels at x that lies inside the row.
+    const auto put = [&](int x, int y, int len, auto&& fill) {
+        if (x < width) fill(&rows[static_cast<size_t>(height - 1 - y) * width + x], std::min(len, width - x));
+    };
     size_t i = 0;
     int x = 0, y = 0;
     for (;;) {
@@ -34,8 +41,8 @@ bool DecodeRle8(const uint8_t* p, size_t n, int width, int height, std::vector<u
         const uint8_t count = p[i], value = p[i + 1];
         i += 2;
         if (count > 0) {
-            if (y >= height || x + count > width) return false;
-            std::memset(at(x, y), value, count);
+            if (y >= height || x + count > padded) return false;
+            put(x, y, count, [value](uint8_t* at, int len) { std::memset(at, value, static_cast<size_t>(len)); });
             x += count;
             continue;
         }
@@ -51,13 +58,15 @@ bool DecodeRle8(const uint8_t* p, size_t n, int width, int height, std::vector<u
                 x += p[i];
                 y += p[i + 1];
                 i += 2;
-                if (x > width || y > height) return false;
+                if (x > padded || y > height) return false;
                 break;
             }
             default: {  // a run of literal pixels, padded to a word
                 const size_t len = value;
-                if (i + len > n || y >= height || x + static_cast<int>(len) > width) return false;
-                std::memcpy(at(x, y), p + i, len);
+                if (i + len > n || y >= height || x + static_cast<int>(len) > padded) return false;
+                const uint8_t* from = p + i;
+                put(x, y, static_cast<int>(len),
+                    [from](uint8_t* at, int got) { std::memcpy(at, from, static_cast<size_t>(got)); });
                 x += static_cast<int>(len);
                 i += len + (len & 1);
                 break;

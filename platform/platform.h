@@ -147,6 +147,10 @@ public:
     // ---- end of audio ----
 };
 
+// The game's main window is its backend: what posts the window's messages and
+// sets up its display, keyboard and sound.
+using WindowHandle = Backend*;
+
 // The backend in use; null before SetBackend and after ClearBackend. Game
 // objects that outlive the backend (globals destroyed at exit) check for null.
 Backend* Current();

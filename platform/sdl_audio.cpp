@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -92,8 +94,11 @@ struct Effect {
     std::future<Converted> converting;
     Mix_Chunk* chunk = nullptr;
 
-    Mix_Chunk* Ready() {
+    // The chunk, or null while its samples are still being converted unless
+    // wait: a play never waits, so that no frame is held up by a conversion.
+    Mix_Chunk* Ready(bool wait) {
         if (!converting.valid()) return chunk;
+        if (!wait && converting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         const Converted c = converting.get();
         if (c.samples) {
             chunk = Mix_QuickLoad_RAW(c.samples, static_cast<Uint32>(c.length));
@@ -105,7 +110,7 @@ struct Effect {
         return chunk;
     }
     void Free() {
-        if (Ready()) Mix_FreeChunk(chunk);
+        if (Ready(true)) Mix_FreeChunk(chunk);
         chunk = nullptr;
     }
 };
@@ -133,6 +138,14 @@ namespace {
 // 44.1 kHz stereo, 8-bit mono at 11025 Hz grows 16 times and at 8000 Hz 22
 // times; at 1000 Hz it would grow 176 times.
 constexpr double kMaxGrowth = 32.0;
+
+// The most an effect may take on the device, however its file holds it: the
+// game's effects are short (the longest, 3.6 s, takes 620 KiB on 44.1 kHz
+// stereo; this is 23 s), and a long one would cost its memory and conversion
+// time at the stage start. SDL sizes the conversion's buffer for its worst
+// step, up to four times what comes out.
+constexpr uint64_t kMaxEffectBytes = uint64_t{4} << 20;
+constexpr uint64_t kMaxEffectWorkBytes = 4 * kMaxEffectBytes;
 
 bool Readable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
@@ -253,12 +266,12 @@ uint32_t SdlBackend::CreateSound(const PcmFormat& format, const uint8_t* data, s
     if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(format.channels), static_cast<int>(format.sampleRate),
                           deviceFormat, static_cast<Uint8>(channels), rate) < 0)
         return 0;
-    // What a short effect becomes must stay a small multiple of what its file
-    // held: a low rate stretched to the device's would cost memory and time
-    // out of all proportion, so such an effect stays silent.
+    // What an effect becomes must stay a few MiB and a small multiple of what
+    // its file held: a long effect, or a low rate stretched to the device's,
+    // would cost memory and time out of all proportion, so it stays silent.
     const uint64_t work = uint64_t{static_cast<uint32_t>(dataBytes)} * static_cast<uint32_t>(cvt.len_mult);
     const double grown = cvt.len_ratio * dataBytes;
-    if (grown > kMaxGrowth * dataBytes || work > 0x7FFFFFF0u) {
+    if (grown > kMaxGrowth * dataBytes || grown > static_cast<double>(kMaxEffectBytes) || work > kMaxEffectWorkBytes) {
         std::fprintf(stderr,
                      "morvane: a sound effect of %d bytes at %u Hz would take %.0f bytes on the device; left "
                      "silent\n",
@@ -267,7 +280,9 @@ uint32_t SdlBackend::CreateSound(const PcmFormat& format, const uint8_t* data, s
     }
     // The work buffer is the worker's to make: a fresh one is many pages.
     std::vector<uint8_t> input(data, data + dataBytes);
-    std::future<Converted> converting = audio_->converter.Add([cvt, work, in = std::move(input)]() mutable {
+    const std::function<void()> hook = conversionHook;
+    std::future<Converted> converting = audio_->converter.Add([cvt, work, in = std::move(input), hook]() mutable {
+        if (hook) hook();
         cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(work)));
         if (!cvt.buf) return Converted{};
         std::memcpy(cvt.buf, in.data(), in.size());
@@ -299,7 +314,7 @@ std::vector<uint8_t> SdlBackend::SoundSamples(uint32_t sound) {
     if (!audio_) return {};
     std::lock_guard<std::mutex> lock(audio_->mutex);
     auto it = audio_->chunks.find(sound);
-    if (it == audio_->chunks.end() || !it->second.Ready()) return {};
+    if (it == audio_->chunks.end() || !it->second.Ready(true)) return {};
     const Mix_Chunk* c = it->second.chunk;
     return std::vector<uint8_t>(c->abuf, c->abuf + c->alen);
 }
@@ -332,7 +347,8 @@ void SdlBackend::PlaySound(uint32_t sound) {
     auto it = audio_->chunks.find(sound);
     if (it == audio_->chunks.end()) return;
     const int channel = static_cast<int>(sound - 1);
-    if (Mix_Playing(channel) || !it->second.Ready()) return;
+    // An effect still being converted is skipped, not waited for.
+    if (Mix_Playing(channel) || !it->second.Ready(false)) return;
     Mix_PlayChannel(channel, it->second.chunk, 0);
 }
 

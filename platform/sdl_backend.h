@@ -62,8 +62,12 @@ public:
     // stopped", "synthesizer deleted", "device closed"), for tests; may be
     // called on the soundfont loader's thread.
     std::function<void(const char*)> audioTrace;
-    // A sound buffer's samples as the device plays them, for tests.
+    // A sound buffer's samples as the device plays them, for tests; waits for
+    // their conversion.
     std::vector<uint8_t> SoundSamples(uint32_t sound);
+    // Runs on the converting thread before each effect is converted, for tests
+    // that hold a conversion in progress; taken when the sound is created.
+    std::function<void()> conversionHook;
     // ---- end of audio ----
 
     // Exposed for the benchmark: palette lookup of one frame into 32-bit pixels.

@@ -89,7 +89,7 @@ void HeroMove(H& h, const HeroBody& body) {
     const HeroStepResult step = HeroStepX(g_stageFloor, h.x, h.y, left, body.leastX, endX);
     h.x = step.x;
     if (step.wall) {
-        if (left || h.x != oldX) h.screenX = HeroScreenXFor(h.x);
+        if (left || h.x != oldX) h.screenX = h.ScreenXFor(h.x);
         return;
     }
     if (h.x >= 320 && h.x <= endX - 280) {
@@ -216,7 +216,7 @@ void HeroStateStep(H& h, const HeroBody& body, const HeroPoses& p, bool busy, in
     if (h.dead) {
         h.pose = p.dead;
     } else if (h.knockedBack) {
-        HeroMove(h, body);
+        h.Move();
         if (HeroFallKnocked(h, body)) {
             counter = h.vy = h.knockedBack = h.crouching = h.walking = h.airborne = 0;
             if constexpr (requires { h.jumpCount; }) h.jumpCount = 0;
@@ -225,7 +225,7 @@ void HeroStateStep(H& h, const HeroBody& body, const HeroPoses& p, bool busy, in
     } else if (ownStep()) {
         return;
     } else if (h.walking && !busy && !h.crouching && !h.airborne) {
-        HeroMove(h, body);
+        h.Move();
         if (HeroWalkedOffEdge(h, body)) {
             HeroDropOffEdge(h);
             if (p.offEdge >= 0) h.pose = p.offEdge;
@@ -234,7 +234,7 @@ void HeroStateStep(H& h, const HeroBody& body, const HeroPoses& p, bool busy, in
             if (++counter == p.cycle) counter = 0;
         }
     } else if (h.airborne) {
-        if (h.walking) HeroMove(h, body);
+        if (h.walking) h.Move();
         if (HeroFallAir(h, body)) {
             h.airborne = 0;
             h.walking = 0;

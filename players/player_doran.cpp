@@ -39,6 +39,14 @@ int32_t WalkPose(int32_t facing, int32_t counter) {
 
 PlayerDoran::PlayerDoran() { HeroConstruct(*this, Body(), 3); }
 
+void PlayerDoran::CheckDeath() { HeroCheckDeath(*this); }
+
+int32_t PlayerDoran::ScreenXFor(int32_t worldX) const { return HeroScreenXFor(worldX); }
+
+void PlayerDoran::Move() { HeroMove(*this, Body()); }
+
+void PlayerDoran::TakeDamage(int32_t level) { HeroTakeDamage(*this, HeroTraitsFor(2), level); }
+
 void PlayerDoran::HandleInput() {
     uint32_t held = 0, pressed = 0, released = 0;
     if (!HeroReadKeys(*this, held, pressed, released)) return;

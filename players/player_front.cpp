@@ -6,7 +6,6 @@
 #include "engine/draw_probe.h"
 #include "engine/game_state.h"
 #include "engine/graphics.h"
-#include "players/hero_common.h"
 #include "players/player_doran.h"
 #include "players/player_nerys.h"
 #include "players/player_seliya.h"
@@ -52,7 +51,7 @@ void PlayerFront::Update() {
 }
 
 void PlayerFront::CheckDeath() {
-    WithHero(selected_, [](auto& hero) { HeroCheckDeath(hero); });
+    WithHero(selected_, [](auto& hero) { hero.CheckDeath(); });
 }
 
 int32_t PlayerFront::GetX() const {
@@ -90,8 +89,7 @@ int32_t PlayerFront::GetHurtBox(platform::Rect* out) {
 }
 
 void PlayerFront::TakeDamage(int32_t level) {
-    const HeroTraits& traits = HeroTraitsFor(selected_);
-    WithHero(selected_, [&traits, level](auto& hero) { HeroTakeDamage(hero, traits, level); });
+    WithHero(selected_, [level](auto& hero) { hero.TakeDamage(level); });
 }
 
 void PlayerFront::DrawMenuCursor() {

@@ -24,6 +24,14 @@ PlayerNerys::PlayerNerys() {
     g_shotFlame = ShotFlame();
 }
 
+void PlayerNerys::CheckDeath() { HeroCheckDeath(*this); }
+
+int32_t PlayerNerys::ScreenXFor(int32_t worldX) const { return HeroScreenXFor(worldX); }
+
+void PlayerNerys::Move() { HeroMove(*this, Body()); }
+
+void PlayerNerys::TakeDamage(int32_t level) { HeroTakeDamage(*this, HeroTraitsFor(6), level); }
+
 void PlayerNerys::HandleInput() {
     uint32_t held = 0, pressed = 0, released = 0;
     if (!HeroReadKeys(*this, held, pressed, released)) return;

@@ -39,6 +39,14 @@ PlayerSeliya::PlayerSeliya() {
     for (ShotHato& s : g_shotHato) s = ShotHato();
 }
 
+void PlayerSeliya::CheckDeath() { HeroCheckDeath(*this); }
+
+int32_t PlayerSeliya::ScreenXFor(int32_t worldX) const { return HeroScreenXFor(worldX); }
+
+void PlayerSeliya::Move() { HeroMove(*this, Body()); }
+
+void PlayerSeliya::TakeDamage(int32_t level) { HeroTakeDamage(*this, HeroTraitsFor(0), level); }
+
 void PlayerSeliya::HandleInput() {
     uint32_t held = 0, pressed = 0, released = 0;
     if (!HeroReadKeys(*this, held, pressed, released)) return;

@@ -23,6 +23,14 @@ PlayerSeliyaVarm::PlayerSeliyaVarm() {
     for (ShotKidan& s : g_shotKidan) s = ShotKidan();
 }
 
+void PlayerSeliyaVarm::CheckDeath() { HeroCheckDeath(*this); }
+
+int32_t PlayerSeliyaVarm::ScreenXFor(int32_t worldX) const { return HeroScreenXFor(worldX); }
+
+void PlayerSeliyaVarm::Move() { HeroMove(*this, Body()); }
+
+void PlayerSeliyaVarm::TakeDamage(int32_t level) { HeroTakeDamage(*this, HeroTraitsFor(1), level); }
+
 void PlayerSeliyaVarm::HandleInput() {
     uint32_t held = 0, pressed = 0, released = 0;
     if (!HeroReadKeys(*this, held, pressed, released)) return;
@@ -71,7 +79,7 @@ bool PlayerSeliyaVarm::DashStep() {
         pose = Facing(facing, 31);
     } else {
         pose = Facing(facing, 32);
-        HeroMove(*this, Body());
+        Move();
         if (HeroWalkedOffEdge(*this, Body())) {
             brakfist = 0;
             HeroDropOffEdge(*this);

@@ -30,6 +30,14 @@ PlayerTavish::PlayerTavish() {
     g_shotCross = ShotCross();
 }
 
+void PlayerTavish::CheckDeath() { HeroCheckDeath(*this); }
+
+int32_t PlayerTavish::ScreenXFor(int32_t worldX) const { return HeroScreenXFor(worldX); }
+
+void PlayerTavish::Move() { HeroMove(*this, Body()); }
+
+void PlayerTavish::TakeDamage(int32_t level) { HeroTakeDamage(*this, HeroTraitsFor(5), level); }
+
 void PlayerTavish::HandleInput() {
     uint32_t held = 0, pressed = 0, released = 0;
     if (!HeroReadKeys(*this, held, pressed, released)) return;

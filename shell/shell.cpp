@@ -225,11 +225,13 @@ int WinMain() {
         g_singleInstance.Release();
         return 1;
     }
+    g_mainWindow = b;
     // The first paint runs the whole start-up before the loop begins.
     WindowProc(platform::Message{platform::MessageType::Paint, 0});
     g_keyboard.Init();
     platform::Message msg{platform::MessageType::Quit, 0};
     while (b->WaitMessage(msg)) WindowProc(msg);
     ShutDown();
+    g_mainWindow = nullptr;
     return static_cast<int>(msg.param);
 }

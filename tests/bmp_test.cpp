@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/graphics.h"
 #include "platform/data_file.h"
@@ -114,7 +117,51 @@ std::vector<uint8_t> Rle8File(int w, int h, const std::vector<uint8_t>& stream) 
     return file;
 }
 
+// A committed file written by another program.
+std::vector<uint8_t> Fixture(const std::string& name) {
+    std::ifstream in(fs::path(MORVANE_SOURCE_DIR) / "tests" / "fixtures" / "bmp" / name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
+
+TEST(BmpDecode, Rle8RowsCodingTheirPaddingReadAsTheirUncompressedTwins) {
+    // ImageMagick's RLE8 codes each row's padding into its runs: a run of its
+    // own (widths 7, 46) or the last run reaching into it (widths 5, 13).
+    for (const int width : {5, 7, 13, 46}) {
+        const std::string name = "w" + std::to_string(width);
+        const std::vector<uint8_t> rle = Fixture(name + "_rle8.bmp"), raw = Fixture(name + "_raw.bmp");
+        ASSERT_GT(rle.size(), 54u) << name;
+        ASSERT_EQ(rle[30], 1) << name << ": RLE8";
+        ASSERT_EQ(raw[30], 0) << name << ": uncompressed";
+        platform::Bitmap a, b;
+        ASSERT_TRUE(Decode(rle, a)) << name;
+        ASSERT_TRUE(Decode(raw, b)) << name;
+        EXPECT_EQ(a.width, width);
+        EXPECT_EQ(a.height, b.height) << name;
+        EXPECT_EQ(a.pixels, b.pixels) << name;
+        EXPECT_NE(std::count(b.pixels.begin(), b.pixels.end(), b.pixels[0]), std::ssize(b.pixels)) << name;
+    }
+}
+
+TEST(BmpDecode, Rle8PaddingIsDroppedButNothingPastThePaddedRowOrThePicture) {
+    platform::Bitmap b;
+    // Width 5 stores rows of 8: a run of 8 and a literal of 8 fill row and
+    // padding, the pixels in the padding going nowhere.
+    ASSERT_TRUE(Decode(Rle8File(5, 2, {8, 4, 0, 0, 0, 8, 1, 2, 3, 4, 5, 9, 9, 9, 0, 1}), b));
+    EXPECT_EQ(b.pixels, (std::vector<uint8_t>{1, 2, 3, 4, 5, 4, 4, 4, 4, 4}));
+    // A move into the padding and a run that starts there.
+    ASSERT_TRUE(Decode(Rle8File(5, 1, {5, 6, 0, 2, 1, 0, 2, 3, 0, 1}), b));
+    EXPECT_EQ(b.pixels, (std::vector<uint8_t>{6, 6, 6, 6, 6}));
+
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {9, 4, 0, 1}), b)) << "a run past the padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}), b)) << "literals past it";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {8, 4, 1, 4, 0, 1}), b)) << "a run after a full padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {0, 2, 9, 0, 0, 1}), b)) << "a move past the padded row";
+    EXPECT_FALSE(Decode(Rle8File(5, 1, {8, 4, 0, 0, 8, 4, 0, 1}), b)) << "a row past the picture";
+    // A width already a multiple of 4 has no padding to code.
+    EXPECT_FALSE(Decode(Rle8File(4, 1, {5, 4, 0, 1}), b));
+}
 
 TEST(BmpDecode, Rle8HeaderClaimingFarMoreThanItsStreamIsRefused) {
     // 1 KiB of file claiming 4096 x 4096, a sound stream of full rows: no
@@ -216,6 +263,61 @@ TEST_F(ScratchDir, PaletteFileAndItsAbsence) {
         EXPECT_EQ(entries[i].b, TestPalette()[i].b);
         EXPECT_EQ(entries[i].flags, 1);
     }
+}
+
+TEST_F(ScratchDir, PaletteFollowsTheFilesOwnHeaderWhateverItsSize) {
+    // One picture in the game's palette, written by ImageMagick with the
+    // classic 40-byte header and with a 124-byte one, and that one cut down to
+    // the 108-byte header.
+    platform::Color classic[256], entries[256];
+    Write("bmp/stage1/0.bmp", Fixture("palette_h40.bmp"));
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", classic), 1);
+    platform::Bitmap picture;
+    ASSERT_TRUE(Decode(Fixture("palette_h40.bmp"), picture));
+    int distinct = 0;
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(classic[i].r, picture.palette[i].r) << i;
+        EXPECT_EQ(classic[i].g, picture.palette[i].g) << i;
+        EXPECT_EQ(classic[i].b, picture.palette[i].b) << i;
+        distinct += i == 0 || classic[i].r != classic[i - 1].r || classic[i].g != classic[i - 1].g ||
+                    classic[i].b != classic[i - 1].b;
+    }
+    EXPECT_GT(distinct, 200) << "a whole palette, not a blank table";
+    for (const char* name : {"palette_h108.bmp", "palette_h124.bmp"}) {
+        const std::vector<uint8_t> file = Fixture(name);
+        ASSERT_GT(file.size(), 54u) << name;
+        ASSERT_GT(file[14], 40) << name;
+        Write("bmp/stage1/0.bmp", file);
+        for (auto& e : entries) e = platform::Color{1, 2, 3, 0};
+        ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1) << name;
+        for (int i = 0; i < 256; ++i) {
+            EXPECT_EQ(entries[i].r, classic[i].r) << name << " " << i;
+            EXPECT_EQ(entries[i].g, classic[i].g) << name << " " << i;
+            EXPECT_EQ(entries[i].b, classic[i].b) << name << " " << i;
+            EXPECT_EQ(entries[i].flags, 1) << name << " " << i;
+        }
+        platform::Bitmap same;
+        ASSERT_TRUE(Decode(file, same)) << name;
+        EXPECT_EQ(same.pixels, picture.pixels) << name;
+    }
+}
+
+TEST_F(ScratchDir, PaletteHeaderSizesThatNameNoTable) {
+    std::vector<uint8_t> file = Bmp(4, 1, {0, 0, 0, 0});
+    platform::Color entries[256];
+    // Too small to be an information header: read as the classic one.
+    Put32(file, 14, 12);
+    Write("bmp/stage1/0.bmp", file);
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1);
+    EXPECT_EQ(entries[255].r, TestPalette()[255].r);
+    EXPECT_EQ(entries[200].g, TestPalette()[200].g);
+    // Reaching past the end of the file: no entry is touched.
+    Put32(file, 14, 0xFFFFFFF0u);
+    Write("bmp/stage1/0.bmp", file);
+    for (auto& e : entries) e = platform::Color{1, 2, 3, 0};
+    ASSERT_EQ(g_graphics.LoadPaletteFromBmp("bmp\\stage1\\0.bmp", entries), 1);
+    EXPECT_EQ(entries[0].r, 1);
+    EXPECT_EQ(entries[255].b, 3);
 }
 
 TEST(Text, JapaneseFontDrawsKanaWhereTheLatinFontCannot) {

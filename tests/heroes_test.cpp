@@ -52,6 +52,16 @@ int32_t ScreenXOf(int32_t hero) {
     }
 }
 
+// Calls f with each hero's front index and global object.
+template <class F>
+void ForEachHeroClass(F&& f) {
+    f(kSeliya, g_playerSeliya);
+    f(kVarmiel, g_playerSeliyaVarm);
+    f(kDoran, g_playerDoran);
+    f(kTavish, g_playerTavish);
+    f(kNerys, g_playerNerys);
+}
+
 }  // namespace
 
 // --- Player front --------------------------------------------------------------------
@@ -149,6 +159,52 @@ TEST_F(HeroTest, FallDeathWithHitPointsLeftOffersNoHurtBox) {
         Tick(41);
         EXPECT_EQ(g_playerFront.GetY(), hero == kSeliya ? 305 : hero == kVarmiel ? 289 : 315) << "rebuilt";
     }
+}
+
+TEST_F(HeroTest, EveryHeroClassHasTheSharedOperationsAsItsOwn) {
+    // Called on each class itself, not through the front, with its own
+    // constants: hurt sound, knock-back speed and loss per damage level.
+    const int32_t knockBack[] = {-90, -85, -100, 0, 0, -100, -100};
+    const int32_t hurtSound[] = {18, 18, 4, 0, 0, 4, 20};
+    ForEachHeroClass([&](int32_t index, auto& hero) {
+        Play(index);
+        const int32_t startX = hero.x, startY = hero.y, endX = g_stageEndX;
+        for (int32_t x : {0, 150, 320, 321, endX - 281, endX - 280, endX - 275, endX}) {
+            hero.x = x;
+            EXPECT_EQ(hero.ScreenXFor(x), WorldToScreenX(x)) << index << " at " << x;
+        }
+        EXPECT_EQ(hero.ScreenXFor(endX - 275), 325) << index;
+        hero.x = startX;
+
+        hero.Move();
+        EXPECT_EQ(hero.x, startX + 5) << index;
+        EXPECT_EQ(hero.screenX, startX + 5) << index;
+        hero.knockedBack = 1;
+        hero.Move();
+        EXPECT_EQ(hero.x, startX) << index << ": knocked back, it steps backwards";
+        hero.knockedBack = 0;
+
+        PlaceHero(startX, startY, 200);
+        backend.ClearSoundPlays();
+        hero.TakeDamage(4);
+        EXPECT_EQ(hero.hp, 200 - LossTable(index)[3]) << index;
+        EXPECT_EQ(hero.knockedBack, 1) << index;
+        EXPECT_EQ(hero.vy, knockBack[index]) << index;
+        EXPECT_EQ(hero.invulnerable, 40) << index;
+        EXPECT_EQ(PlayedSlots(backend), std::vector<int>{hurtSound[index]}) << index;
+
+        PlaceHero(startX, 480, 16);
+        backend.ClearSoundPlays();
+        g_stageRestartRequest = 0;
+        hero.CheckDeath();
+        EXPECT_EQ(hero.dead, 1) << index;
+        EXPECT_EQ(hero.y, 480) << index;
+        EXPECT_EQ(PlayedSlots(backend), std::vector<int>{1}) << index;
+        for (int tick = 1; tick < 41; ++tick) hero.CheckDeath();
+        EXPECT_EQ(hero.dead, 0) << index << ": rebuilt on the 41st tick";
+        EXPECT_EQ(hero.y, startY) << index;
+        EXPECT_EQ(g_stageRestartRequest, 1) << index;
+    });
 }
 
 // --- Seliya --------------------------------------------------------------------------

@@ -1,13 +1,16 @@
 // Sound effects on the real audio backend (SDL's dummy driver): what the
-// device plays of each effect, and an effect file far too long once converted.
+// device plays of each effect, effect files far too long once converted, and
+// plays that come while an effect is still being converted.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -124,8 +127,113 @@ TEST_F(SdlSound, AnEffectFarTooLongOnceConvertedStaysSilentAndTheOthersLoad) {
     // Reading the file costs about its size; converting it would cost hundreds of MiB.
     EXPECT_LT(PeakKiB() - before, 32 * 1024);
     player.PlayAt(0, 320);  // nothing to play, and no harm
+    // A play skips an effect still being converted: let it finish first.
+    (void)backend_->SoundSamples(player.GetBuffer(1));
     player.PlayAt(1, 320);
     EXPECT_TRUE(backend_->IsSoundPlaying(player.GetBuffer(1)));
     fs::current_path(old);
     fs::remove_all(root);
+}
+
+namespace {
+
+// A scratch working directory with a wave folder, left again after.
+class WaveFolder {
+public:
+    WaveFolder() {
+        char dir[] = "/tmp/morvane-sound-XXXXXX";
+        if (mkdtemp(dir)) root_ = dir;
+        fs::create_directories(root_ / "wave");
+        old_ = fs::current_path();
+        fs::current_path(root_);
+    }
+    ~WaveFolder() {
+        fs::current_path(old_);
+        fs::remove_all(root_);
+    }
+    WaveFolder(const WaveFolder&) = delete;
+    WaveFolder& operator=(const WaveFolder&) = delete;
+    void Write(const char* name, const Bytes& bytes) const {
+        std::ofstream(root_ / "wave" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void CopyGames(const char* name) const {
+        fs::copy_file(fs::path(MORVANE_DATA_DIR) / "wave" / name, root_ / "wave" / name);
+    }
+
+private:
+    fs::path root_, old_;
+};
+
+}  // namespace
+
+TEST_F(SdlSound, ALongLowRateEffectIsRefusedAtAFewMiBWithOneMessage) {
+    // 16 MiB of 8-bit mono at 5513 Hz: within 32 times its file on the device,
+    // but half a GiB to convert.
+    WaveFolder folder;
+    folder.Write("WHIP.wav", Wave8Mono(5513, (16u << 20) - 44));
+    folder.CopyGames("DEAD.wav");
+    const long before = PeakKiB();
+    SoundPlayer player;
+    player.Init();
+    ::testing::internal::CaptureStderr();
+    player.LoadWave(g_waveFiles[0], 0);
+    player.LoadWave(g_waveFiles[1], 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(player.GetBuffer(0), 0u);
+    EXPECT_NE(player.GetBuffer(1), 0u);
+    EXPECT_NE(said.find("left silent"), std::string::npos) << said;
+    EXPECT_EQ(said.find("left silent"), said.rfind("left silent")) << said;
+    // Reading the file costs about twice its size; converting it would cost over a GiB.
+    EXPECT_LT(PeakKiB() - before, 48 * 1024);
+    player.PlayAt(0, 320);
+    EXPECT_FALSE(backend_->SoundSamples(player.GetBuffer(1)).empty());
+    player.PlayAt(1, 320);
+    EXPECT_TRUE(backend_->IsSoundPlaying(player.GetBuffer(1)));
+}
+
+TEST_F(SdlSound, EffectsAsLongAsAFewMiBOnTheDeviceStillPlay) {
+    // About 4 MiB on the device, from either side of the bound.
+    const Bytes fits = Wave8Mono(44100, 1u << 20), over = Wave8Mono(44100, (1u << 20) + 4096);
+    const uint32_t sound = Create(fits);
+    ASSERT_NE(sound, 0u);
+    EXPECT_EQ(backend_->SoundSamples(sound).size(), 4u << 20);
+    EXPECT_EQ(Create(over), 0u);
+}
+
+TEST_F(SdlSound, APlayWhileItsEffectIsConvertingIsSkippedNotWaitedFor) {
+    // Conversions are held at a gate: no play can see one finish before the
+    // gate opens, so a play that returned did not wait.
+    std::promise<void> gate, started;
+    std::shared_future<void> open = gate.get_future().share();
+    std::future<void> running = started.get_future();
+    bool first = true;
+    backend_->conversionHook = [open, &started, &first] {
+        if (first) started.set_value();
+        first = false;
+        open.wait();
+    };
+    WaveFolder folder;
+    folder.CopyGames("WHIP.wav");
+    SoundPlayer player;
+    player.Init();
+    player.LoadWave(g_waveFiles[0], 0);
+    const uint32_t whip = player.GetBuffer(0);
+    ASSERT_NE(whip, 0u);
+    const bool converting = running.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    // Played from another thread, so that a play that waits fails the test
+    // instead of hanging it.
+    std::future<void> play = std::async(std::launch::async, [&player] { player.PlayAt(0, 320); });
+    const bool returned = play.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    // A play that waits holds the device: let it go before asking anything more.
+    const bool playing = returned && backend_->IsSoundPlaying(whip);
+    gate.set_value();
+    play.wait();
+    EXPECT_TRUE(converting) << "the conversion never began";
+    EXPECT_TRUE(returned) << "the play waited for the conversion";
+    EXPECT_FALSE(playing);
+    // Once converted, the next frame's play sounds.
+    EXPECT_FALSE(backend_->SoundSamples(whip).empty());
+    player.PlayAt(0, 320);
+    EXPECT_TRUE(backend_->IsSoundPlaying(whip));
 }

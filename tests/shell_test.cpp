@@ -206,6 +206,22 @@ TEST_F(Program, NoWindowMeansAnErrorExit) {
     EXPECT_EQ(backend.presentCount, 0);
 }
 
+TEST_F(Program, TheWindowItMadeIsReachableWhileItRuns) {
+    backend.failWindow = true;
+    EXPECT_EQ(WinMain(), 1);
+    EXPECT_EQ(g_mainWindow, nullptr) << "no window, no handle";
+    backend.failWindow = false;
+    platform::WindowHandle seen = nullptr;
+    backend.idle = [&] {
+        seen = g_mainWindow;
+        backend.PostQuit(0);
+        return true;
+    };
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(seen, &backend);
+    EXPECT_EQ(g_mainWindow, nullptr) << "the loop is over";
+}
+
 TEST_F(Program, SecondInstanceIsRefusedWhileTheFirstRuns) {
     platform::InstanceLock first;
     ASSERT_EQ(first.Acquire("NotDouble"), 1);

@@ -47,6 +47,7 @@ void ResetGameGlobals() {
     g_loadedStage = -1;
     g_menuRequest = 0;
     g_stageEndX = 0;
+    g_mainWindow = nullptr;
     g_keyboard = Keyboard();
     g_menu = GameMenu();
     // The ground and the stage length first: the heroes take their start
