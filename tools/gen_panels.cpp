@@ -106,9 +106,16 @@ std::vector<uint8_t> PanelPicture(int stage, int file) {
     return s.c.px;
 }
 
-void DrawFloors(Scene& s, const FloorStyle& f) {
+std::vector<uint8_t> PanelGround(int stage, int file) {
+    Scene s;
+    SetUpScene(s, stage, file);
+    FindPanelFloors(s);
+    return GroundMask(s, PaintStageScenery(s));
+}
+
+std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f) {
+    std::vector<uint8_t> ground(s.solid.size(), 0);
     for (int x = 0; x < kPanelW; ++x) {
-        const int wx = WrapX(s, s.x0 + x);
         int start = -1, lastEnd = -1;
         for (int y = 0; y <= kPanelH; ++y) {
             const bool on = y < kPanelH && s.Solid(x, y);
@@ -118,6 +125,31 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
                 start = -1;
                 continue;
             }
+            if (f.open && y - start >= f.faceDepth) continue;
+            ground[static_cast<size_t>(y) * kPanelW + x] = 1;
+        }
+        // Ground that reaches close to the screen's foot goes on down to it.
+        if (f.foundation && lastEnd >= 400 && lastEnd < kPanelH)
+            for (int y = lastEnd; y < kPanelH; ++y) ground[static_cast<size_t>(y) * kPanelW + x] = 1;
+    }
+    return ground;
+}
+
+void DrawFloors(Scene& s, const FloorStyle& f) {
+    const std::vector<uint8_t> ground = GroundMask(s, f);
+    for (int x = 0; x < kPanelW; ++x) {
+        const int wx = WrapX(s, s.x0 + x);
+        int start = -1;
+        for (int y = 0; y < kPanelH; ++y) {
+            if (!ground[static_cast<size_t>(y) * kPanelW + x]) {
+                start = -1;
+                continue;
+            }
+            if (!s.Solid(x, y)) {  // the foundation under the lowest floor
+                s.c.Put(x, y, f.deep);
+                continue;
+            }
+            if (start < 0 || !s.Solid(x, y - 1)) start = y;
             const int d = y - start;
             const bool leftEdge = x > 0 && !s.Solid(x - 1, y), rightEdge = x + 1 < kPanelW && !s.Solid(x + 1, y);
             uint8_t c = f.face;
@@ -126,7 +158,6 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
             } else if (d < 3 && s.Surface(x, start)) {
                 c = f.lipBelow;
             } else if (d >= f.faceDepth) {
-                if (f.open) continue;
                 c = (d - f.faceDepth) % 24 == 23 ? f.faceDark : f.deep;
             } else if (f.open && d >= f.faceDepth - 2) {
                 c = f.faceDark;
@@ -137,7 +168,5 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
             }
             s.c.Put(x, y, c);
         }
-        // Ground that reaches close to the screen's foot goes on down to it.
-        if (f.foundation && lastEnd >= 400 && lastEnd < kPanelH) s.c.Box(x, lastEnd, x + 1, kPanelH, f.deep);
     }
 }

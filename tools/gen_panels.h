@@ -59,6 +59,11 @@ void FindPanelFloors(Scene& s);
 // The stage's own scenery (panel_stages.cpp); returns how its floors look.
 FloorStyle PaintStageScenery(Scene& s);
 
+// Where the floors are drawn: 1 for every pixel of the picture painted as
+// ground (walking surface, face, deep ground, foundation), 0 where the
+// scenery shows. DrawFloors paints exactly these pixels.
+std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f);
+
 // Draws the floors over the scenery.
 void DrawFloors(Scene& s, const FloorStyle& f);
 
