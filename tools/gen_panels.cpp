@@ -84,6 +84,33 @@ uint8_t FaceColour(const Scene& s, const FloorStyle& f, int wx, int r) {
     return f.face;
 }
 
+// A colour in shadow: down its ramp (or the greys), the darkest kept.
+uint8_t Shadowed(uint8_t c) {
+    if (c >= Grey(0) && c <= Grey(29)) return c >= Grey(3) ? static_cast<uint8_t>(c - 3) : Grey(0);
+    if (c >= Shade(0, 0) && c <= Shade(kRampCount - 1, 15)) {
+        const int shade = (c - Shade(0, 0)) % 16;
+        return static_cast<uint8_t>(c - std::min(shade, 2));
+    }
+    return c;
+}
+
+// The underside of a deck casts a shadow on what lies below it, a few rows
+// deep, so the walk stands off the scenery behind and under it.
+void ShadeUnderDecks(Scene& s, const FloorStyle& f, const std::vector<uint8_t>& ground) {
+    constexpr int kShadow = 14;
+    auto on = [&ground](int x, int y) { return ground[static_cast<size_t>(y) * kPanelW + x] != 0; };
+    for (int x = 0; x < kPanelW; ++x)
+        for (int y = 1; y < kPanelH; ++y) {
+            if (!on(x, y - 1) || on(x, y)) continue;
+            for (int d = 0; d < kShadow && y + d < kPanelH && !on(x, y + d); ++d) {
+                uint8_t p = Shadowed(s.c.At(x, y + d));
+                if (d < kShadow / 2) p = Shadowed(p);  // darkest right under the deck
+                while (p == f.lip || p == f.lipBelow) p = Darker(p);
+                s.c.Put(x, y + d, p);
+            }
+        }
+}
+
 }  // namespace
 
 void SetUpScene(Scene& s, int stage, int file) {
@@ -169,4 +196,5 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
             s.c.Put(x, y, c);
         }
     }
+    if (f.open) ShadeUnderDecks(s, f, ground);
 }
