@@ -29,6 +29,7 @@
 #include "play/stage_run.h"
 #include "replay_playback.h"
 #include "stages/stage.h"
+#include "stages/stage_lists.h"
 #include "tools/gen_bitmaps.h"
 
 namespace {
@@ -45,18 +46,28 @@ constexpr int32_t kSlack = 6;
 // and for each of its pixels how deep inside the ground it lies: the fewest
 // pixels to open space straight up, down, left or right (1 on the ground's
 // edge). Past the screen's edges and the stage's ends the ground goes on.
+// A per-file mask of a stage's panels (640 x 480 each) laid out along the
+// world: column x shows column x % 640 of the picture its panel loads, up to
+// the last column the view ever shows.
+int32_t StageWidth(int32_t stage) { return StageEndX(stage) + 40; }
+std::vector<uint8_t> WorldMask(int32_t stage, std::vector<uint8_t> (*ofFile)(int, int)) {
+    const int32_t width = StageWidth(stage);
+    std::map<int32_t, std::vector<uint8_t>> files;
+    std::vector<uint8_t> out(static_cast<size_t>(width) * kH, 0);
+    for (int32_t x = 0; x < width; ++x) {
+        const int32_t panel = std::min(x / kW, std::max(0, StagePanelCount(stage) - 1));
+        const int32_t file = StagePanelFile(stage, panel);
+        if (!files.count(file)) files[file] = ofFile(stage, file);
+        const std::vector<uint8_t>& g = files[file];
+        for (int32_t y = 0; y < kH; ++y)
+            out[static_cast<size_t>(y) * width + x] = g[static_cast<size_t>(y) * kW + x % kW];
+    }
+    return out;
+}
+
 class StageGround {
 public:
-    explicit StageGround(int32_t stage) : width_(StageEndX(stage) + 40) {
-        std::map<int32_t, std::vector<uint8_t>> files;
-        solid_.assign(static_cast<size_t>(width_) * kH, 0);
-        for (int32_t x = 0; x < width_; ++x) {
-            const int32_t panel = std::min(x / kW, std::max(0, StagePanelCount(stage) - 1));
-            const int32_t file = StagePanelFile(stage, panel);
-            if (!files.count(file)) files[file] = PanelGround(stage, file);
-            const std::vector<uint8_t>& g = files[file];
-            for (int32_t y = 0; y < kH; ++y) solid_[Index(x, y)] = g[static_cast<size_t>(y) * kW + x % kW];
-        }
+    explicit StageGround(int32_t stage) : width_(StageWidth(stage)), solid_(WorldMask(stage, PanelGround)) {
         Measure();
     }
     // Ground given pixel by pixel, width columns of kH rows.
@@ -121,6 +132,60 @@ private:
     std::vector<int32_t> sums_;
 };
 
+// What the panels of a stage draw to hold its hanging things, kept where it
+// is itself held: joined, pixel to pixel, to the top of the screen or to
+// drawn ground.
+class StageHolds {
+public:
+    explicit StageHolds(int32_t stage) : width_(StageWidth(stage)), held_(WorldMask(stage, PanelHolds)) {
+        const std::vector<uint8_t> ground = WorldMask(stage, PanelGround);
+        std::vector<uint8_t> reached(held_.size(), 0);
+        std::vector<size_t> todo;
+        for (size_t i = 0; i < held_.size(); ++i) {
+            const int32_t x = static_cast<int32_t>(i % width_), y = static_cast<int32_t>(i / width_);
+            const bool anchored = y == 0 || (y > 0 && ground[i - width_]);
+            if (held_[i] && anchored) reached[i] = 1, todo.push_back(i);
+            (void)x;
+        }
+        while (!todo.empty()) {
+            const size_t i = todo.back();
+            todo.pop_back();
+            const int32_t x = static_cast<int32_t>(i % width_), y = static_cast<int32_t>(i / width_);
+            const std::pair<int32_t, int32_t> next[4] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& [nx, ny] : next) {
+                if (nx < 0 || ny < 0 || nx >= width_ || ny >= kH) continue;
+                const size_t j = static_cast<size_t>(ny) * width_ + nx;
+                if (held_[j] && !reached[j]) reached[j] = 1, todo.push_back(j);
+            }
+        }
+        held_ = std::move(reached);
+    }
+    bool HeldAt(int64_t x, int32_t y) const {
+        return x >= 0 && x < width_ && y >= 0 && y < kH && held_[static_cast<size_t>(y) * width_ + x] != 0;
+    }
+
+private:
+    int32_t width_;
+    std::vector<uint8_t> held_;
+};
+
+// Whether some opaque pixel of a draw in the screen's rows touches what holds
+// it (off the sides of the view too: a chain just past the edge still holds
+// what shows); true for a draw with nothing in those rows.
+bool Held(const StageHolds& holds, const Drawn& d, int64_t toWorld) {
+    const int64_t left = int64_t{d.left} + toWorld, right = left + d.width;
+    const int32_t top = std::max(d.top, 0), bottom = std::min(d.top + d.height, kH);
+    bool shown = false;
+    for (int32_t y = top; y < bottom; ++y)
+        for (int64_t x = left; x < right; ++x) {
+            if (!kind_fit::Opaque(d, static_cast<int32_t>(x - toWorld), y)) continue;
+            shown = true;
+            if (holds.HeldAt(x, y) || holds.HeldAt(x - 1, y) || holds.HeldAt(x + 1, y) || holds.HeldAt(x, y - 1))
+                return true;
+        }
+    return !shown;
+}
+
 // How deep the opaque pixels of a draw that lie on the screen reach into the
 // ground, and where (world x, row).
 struct Overlap {
@@ -179,17 +244,40 @@ struct Worst {
     int64_t draws = 0;
 };
 
+// A hanging thing's draws over a walk, and the first one seen unheld.
+struct Hanging {
+    int64_t draws = 0, loose = 0;
+    int32_t frame = 0, x = 0, y = 0;
+};
+
 struct Walk {
     const StageGround* ground = nullptr;
     int32_t frame = 0;
     std::map<int32_t, Worst> byKind;
     bool newWorst = false;
+    // Only while hanging: lifts always, chandeliers and pendulums where their
+    // placements hang them (a fallen one lies elsewhere).
+    const StageHolds* holds = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> hungAt;
+    std::map<int32_t, Hanging> hanging;
 };
 Walk* s_walk = nullptr;
 
 void OnDrawn(const Drawn& d) {
     if (!s_walk || d.kind < 0) return;  // the heroes stand on their own test
     const int64_t toWorld = sprite_draw::SpriteDrawInWorld(d.kind) ? 0 : -int64_t{WorldToScreenX(0)};
+    if (s_walk->holds) {
+        const bool hangs =
+            d.kind == sprite_draw::kHariLift ||
+            ((d.kind == sprite_draw::kSyanderia || d.kind == sprite_draw::kFuriko) && d.frame == 0 &&
+             std::count(s_walk->hungAt.begin(), s_walk->hungAt.end(), std::make_pair(d.left, d.top)) > 0);
+        if (!hangs) return;
+        Hanging& h = s_walk->hanging[d.kind];
+        h.draws += 1;
+        if (!Held(*s_walk->holds, d, toWorld) && h.loose++ == 0) h.frame = s_walk->frame, h.x = d.left, h.y = d.top;
+        return;
+    }
+    if (!s_walk->ground) return;
     const Overlap o = Measure(*s_walk->ground, d, toWorld);
     Worst& w = s_walk->byKind[d.kind];
     w.draws += 1;
@@ -241,10 +329,7 @@ protected:
     }
 
     // Plays the stage, noting each kind's worst overlap.
-    std::map<int32_t, Worst> WalkStage(int32_t stage, std::string* how) {
-        const StageGround ground(stage);
-        Walk walk;
-        walk.ground = &ground;
+    void WalkStage(int32_t stage, Walk& walk, std::string* how) {
         Replay r;
         const bool kept = StageReplay(stage, &r);
         int32_t hero = kept ? HeroItemNamed(r.hero) : 2;
@@ -277,7 +362,6 @@ protected:
         }
         draw_probe::g_watch = {};
         s_walk = nullptr;
-        return walk.byKind;
     }
 };
 
@@ -288,7 +372,11 @@ TEST_F(SolidGround, NoPictureSinksIntoDrawnGround) {
     std::vector<std::string> failing;
     for (int32_t stage = first; stage <= last; ++stage) {
         std::string how;
-        const std::map<int32_t, Worst> worst = WalkStage(stage, &how);
+        const StageGround ground(stage);
+        Walk walk;
+        walk.ground = &ground;
+        WalkStage(stage, walk, &how);
+        const std::map<int32_t, Worst>& worst = walk.byKind;
         table << "stage " << stage << " (" << how << "):";
         for (const auto& [kind, w] : worst) {
             if (w.at.depth == 0) continue;
@@ -303,6 +391,37 @@ TEST_F(SolidGround, NoPictureSinksIntoDrawnGround) {
     }
     std::cout << "worst depth in drawn ground per kind (slack " << kSlack << "):\n" << table.str();
     for (const std::string& f : failing) ADD_FAILURE() << f;
+}
+
+// Lifts, chandeliers and pendulums hang from what the panels draw at their
+// x: rails, chains or the ground above, joined to the top of the screen or
+// to that ground, and touching the picture on every frame it hangs.
+TEST_F(SolidGround, EverythingThatHangsIsHeld) {
+    int64_t checked = 0;
+    for (int32_t stage = 1; stage <= 50; ++stage) {
+        Walk walk;
+        const StageObjectList list = StageObjectsFor(stage);
+        bool any = false;
+        for (int32_t i = 0; i < list.count; ++i) {
+            const StageObject& o = list.objects[i];
+            any = any || o.cls == ObjectClass::EnemyHariLift || o.cls == ObjectClass::EnemySyanderia ||
+                  o.cls == ObjectClass::EnemyFuriko;
+            if (o.cls == ObjectClass::EnemySyanderia || o.cls == ObjectClass::EnemyFuriko)
+                walk.hungAt.push_back({o.args[0], o.args[1]});
+        }
+        if (!any) continue;
+        const StageHolds holds(stage);
+        walk.holds = &holds;
+        std::string how;
+        WalkStage(stage, walk, &how);
+        for (const auto& [kind, h] : walk.hanging) {
+            checked += h.draws;
+            EXPECT_EQ(h.loose, 0) << "stage " << stage << " (" << how << "): " << sprite_draw::SpriteDrawSetName(kind)
+                                  << " hangs from nothing in " << h.loose << " of " << h.draws << " draws, first at ("
+                                  << h.x << ", " << h.y << ") on frame " << h.frame << " of the walk";
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

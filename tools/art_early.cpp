@@ -1300,10 +1300,11 @@ void PaintIto(Canvas& c, int) {
 // A lift of riveted iron with a row of spikes under it, hung from chains.
 void PaintHariLift(Canvas& c, int) {
     const double w = c.w;
-    for (int side = 0; side < 2; ++side) {
-        const int x = side ? 48 : 12;
-        for (int y = 0; y < 14; y += 4) c.Box(x, y, x + 4, y + 3, kSteel.dark);  // chain links
-    }
+    // A yoke across the top with a shoe at each end that runs in the rails
+    // the stage draws on either side.
+    c.Box(4, 4, c.w - 4, 9, kIron.mid);
+    for (const int x : {12, 48}) c.Box(x, 9, x + 4, 14, kSteel.dark);
+    for (const int x : {0, c.w - 4}) c.Box(x, 0, x + 4, 34, kSteel.dark);
     c.Box(0, 14, c.w, 34, kIron.mid);
     c.Box(0, 14, c.w, 17, kIron.light);
     for (int x = 4; x < c.w; x += 10) c.Box(x, 24, x + 2, 26, kSteel.light);  // rivets

@@ -127,6 +127,7 @@ std::vector<uint8_t> PanelPicture(int stage, int file) {
     SetUpScene(s, stage, file);
     FindPanelFloors(s);
     const FloorStyle f = PaintStageScenery(s);
+    DrawHolds(s, GroundMask(s, f));
     DrawExitDoor(s, f);
     ReserveLipColours(s, f);
     DrawFloors(s, f);
@@ -138,6 +139,14 @@ std::vector<uint8_t> PanelGround(int stage, int file) {
     SetUpScene(s, stage, file);
     FindPanelFloors(s);
     return GroundMask(s, PaintStageScenery(s));
+}
+
+std::vector<uint8_t> PanelHolds(int stage, int file) {
+    Scene s;
+    SetUpScene(s, stage, file);
+    FindPanelFloors(s);
+    const FloorStyle f = PaintStageScenery(s);
+    return DrawHolds(s, GroundMask(s, f));
 }
 
 std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f) {

@@ -64,6 +64,11 @@ FloorStyle PaintStageScenery(Scene& s);
 // scenery shows. DrawFloors paints exactly these pixels.
 std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f);
 
+// Draws what holds the stage's hanging things (lifts, chandeliers, pendulums)
+// where its object list places them, from the top of the screen or the
+// ground above; returns where it drew (1) and did not (0).
+std::vector<uint8_t> DrawHolds(Scene& s, const std::vector<uint8_t>& ground);
+
 // Draws the floors over the scenery.
 void DrawFloors(Scene& s, const FloorStyle& f);
 
