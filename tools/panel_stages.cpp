@@ -92,11 +92,15 @@ void Wisps(Scene& s, int y0, int y1, uint8_t c, int step) {
 // A band of skulls set in the wall.
 void SkullFrieze(Scene& s, int y, uint8_t bone, uint8_t hole, uint8_t band) {
     s.c.Box(0, y, kPanelW, y + 20, band);
-    EachCell(s, 64, 16, [&](int x, int, uint32_t) {
-        s.Ellipse(x + 32, y + 10, 8, 7, bone);
-        s.c.Box(x + 27, y + 8, x + 31, y + 11, hole);
-        s.c.Box(x + 33, y + 8, x + 37, y + 11, hole);
+    EachCell(s, 64, 16, [&](int x, int, uint32_t) {  // a skull: crown, sockets, nose and teeth
+        s.Ellipse(x + 32, y + 8, 8, 6, bone);
+        s.c.Box(x + 27, y + 12, x + 38, y + 18, bone);
+        s.c.Box(x + 27, y + 7, x + 31, y + 11, hole);
+        s.c.Box(x + 33, y + 7, x + 37, y + 11, hole);
+        s.c.Box(x + 31, y + 12, x + 33, y + 14, hole);
+        for (int t = 28; t < 37; t += 3) s.c.Box(x + t + 1, y + 15, x + t + 2, y + 18, hole);
     });
+
 }
 
 // A walk drawn as a deck `rows` thick over open space: what flies, leaps or
@@ -243,7 +247,7 @@ FloorStyle LavaMine(Scene& s) {  // 8
 
 FloorStyle Ossuary(Scene& s) {  // 9
     HallWall(s, 480, S(kOrange, 2), S(kOrange, 1));
-    SkullFrieze(s, 6, S(kYellow, 6), S(kOrange, 1), S(kOrange, 3));
+    SkullFrieze(s, 6, G(21), G(3), S(kOrange, 3));
     Niches(s, 60, 100, 320, 100, 120, S(kOrange, 0), S(kOrange, 4), 0, G(22), G(4));
     Niches(s, 262, 110, 320, 20, 120, S(kOrange, 0), S(kOrange, 4), 0, G(22), G(4));
     Pillars(s, 230, 480, 320, 170, 22, S(kOrange, 3), S(kOrange, 5), S(kOrange, 1));
