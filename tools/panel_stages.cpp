@@ -100,7 +100,6 @@ void SkullFrieze(Scene& s, int y, uint8_t bone, uint8_t hole, uint8_t band) {
         s.c.Box(x + 31, y + 12, x + 33, y + 14, hole);
         for (int t = 28; t < 37; t += 3) s.c.Box(x + t + 1, y + 15, x + t + 2, y + 18, hole);
     });
-
 }
 
 // A walk drawn as a deck `rows` thick over open space: what flies, leaps or
@@ -309,8 +308,9 @@ FloorStyle BatCave(Scene& s) {  // 13
     });
     // Below the ledges the cave drops to an underground stream among spires.
     Bands(s, 279, 480, kBlue, 2, 0);
-    Ridge(s, 300, 60, 120, S(kBlue, 2), 480, 41, true);
-    Spires(s, 470, 110, S(kBlue, 1), 64, 42);
+    Ridge(s, 300, 60, 120, S(kIndigo, 2), 480, 41, true);
+    Ridge(s, 360, 50, 80, S(kIndigo, 1), 480, 44, true);
+    Spires(s, 470, 110, S(kBlue, 3), 64, 42);
     Water(s, 452, kTeal, 3);
     EachCell(s, 160, 43, [&](int x, int, uint32_t r) {  // glowing moss on the spires' feet
         s.Ellipse(x + static_cast<int>(r % 140), 440 + static_cast<int>((r >> 8) % 8), 8, 3, S(kTeal, 6));
@@ -763,8 +763,10 @@ FloorStyle ReaperCathedral(Scene& s) {  // 44
     Pillars(s, 0, 480, 640, 524, 36, S(kPurple, 2), S(kPurple, 4), G(1));
     ArchWindows(s, 60, 230, 640, 170, 30, S(kViolet, 3), G(3), S(kViolet, 6));
     ArchWindows(s, 60, 230, 640, 440, 30, S(kViolet, 3), G(3), S(kViolet, 6));
+    Undercroft(s, 425, S(kPurple, 1), G(1), G(0), S(kViolet, 3), 160);
     return Deck(
         Floor(Material::kMarble, G(25), S(kPurple, 8), S(kPurple, 3), S(kPurple, 1), S(kPurple, 2), S(kPurple, 1)));
+
 }
 
 FloorStyle DeadCathedral(Scene& s) {  // 45
