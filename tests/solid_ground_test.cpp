@@ -8,6 +8,7 @@
 // writes the frame of each kind's worst overlap there as a PPM picture, and
 // with MORVANE_SOLID_EVERY=<n> every n-th frame too.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +44,9 @@ constexpr int32_t kW = 640, kH = 480;
 constexpr int32_t kSlack = 6;
 
 // The ground the panels of one stage draw, by world column and screen row,
-// and for each of its pixels how deep inside the ground it lies: the fewest
-// pixels to open space straight up, down, left or right (1 on the ground's
-// edge). Past the screen's edges and the stage's ends the ground goes on.
+// and for each of its pixels how deep inside the ground it lies: its
+// distance to the nearest open pixel (1 on the ground's edge). Past the
+// screen's edges and the stage's ends the ground goes on.
 // A per-file mask of a stage's panels (640 x 480 each) laid out along the
 // world: column x shows column x % 640 of the picture its panel loads, up to
 // the last column the view ever shows.
@@ -90,31 +91,25 @@ public:
 private:
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width_ + x; }
 
+    // The distance to the nearest open pixel, in straight lines (two passes
+    // of the lower envelope of parabolas, down the columns, then along the
+    // rows), rounded to whole pixels.
     void Measure() {
-        constexpr uint16_t kDeep = 9999;
-        depth_.assign(solid_.size(), 0);
-        std::vector<uint16_t> run(solid_.size(), 0);
-        // Down, then up, each column; then left and right along each row.
+        constexpr double kFar = 1e12;
+        std::vector<double> d2(solid_.size());
+        for (size_t i = 0; i < solid_.size(); ++i) d2[i] = solid_[i] ? kFar : 0;
+        std::vector<double> line(std::max(width_, kH)), out(line.size());
         for (int32_t x = 0; x < width_; ++x) {
-            uint16_t n = kDeep;
-            for (int32_t y = 0; y < kH; ++y) run[Index(x, y)] = n = solid_[Index(x, y)] ? Inc(n) : 0;
-            n = kDeep;
-            for (int32_t y = kH - 1; y >= 0; --y) {
-                n = solid_[Index(x, y)] ? Inc(n) : 0;
-                run[Index(x, y)] = std::min(run[Index(x, y)], n);
-            }
+            for (int32_t y = 0; y < kH; ++y) line[y] = d2[Index(x, y)];
+            Envelope(line.data(), kH, out.data());
+            for (int32_t y = 0; y < kH; ++y) d2[Index(x, y)] = out[y];
         }
+        depth_.assign(solid_.size(), 0);
         for (int32_t y = 0; y < kH; ++y) {
-            uint16_t n = kDeep;
-            for (int32_t x = 0; x < width_; ++x) {
-                n = solid_[Index(x, y)] ? Inc(n) : 0;
-                depth_[Index(x, y)] = std::min(run[Index(x, y)], n);
-            }
-            n = kDeep;
-            for (int32_t x = width_ - 1; x >= 0; --x) {
-                n = solid_[Index(x, y)] ? Inc(n) : 0;
-                depth_[Index(x, y)] = std::min(depth_[Index(x, y)], n);
-            }
+            for (int32_t x = 0; x < width_; ++x) line[x] = d2[Index(x, y)];
+            Envelope(line.data(), width_, out.data());
+            for (int32_t x = 0; x < width_; ++x)
+                depth_[Index(x, y)] = static_cast<uint16_t>(std::min(9999.0, std::round(std::sqrt(out[x]))));
         }
         sums_.assign(static_cast<size_t>(width_ + 1) * (kH + 1), 0);
         for (int32_t y = 0; y < kH; ++y)
@@ -124,7 +119,30 @@ private:
                     sums_[static_cast<size_t>(y + 1) * (width_ + 1) + x] -
                     sums_[static_cast<size_t>(y) * (width_ + 1) + x] + solid_[Index(x, y)];
     }
-    static uint16_t Inc(uint16_t n) { return n >= 9999 ? n : static_cast<uint16_t>(n + 1); }
+    // d[q] = min over p of (q - p)^2 + f[p].
+    static void Envelope(const double* f, int32_t n, double* d) {
+        std::vector<int32_t> v(static_cast<size_t>(n));
+        std::vector<double> z(static_cast<size_t>(n) + 1);
+        int32_t k = 0;
+        v[0] = 0;
+        z[0] = -1e300, z[1] = 1e300;
+        auto cross = [&](int32_t q, int32_t p) {
+            const double dq = q, dp = p;
+            return ((f[q] + dq * dq) - (f[p] + dp * dp)) / (2.0 * dq - 2.0 * dp);
+        };
+        for (int32_t q = 1; q < n; ++q) {
+            double at = cross(q, v[k]);
+            while (k > 0 && at <= z[k]) at = cross(q, v[--k]);
+            v[++k] = q;
+            z[k] = at, z[k + 1] = 1e300;
+        }
+        k = 0;
+        for (int32_t q = 0; q < n; ++q) {
+            while (z[k + 1] < q) ++k;
+            const double dx = q - v[k];
+            d[q] = dx * dx + f[v[k]];
+        }
+    }
 
     int32_t width_;
     std::vector<uint8_t> solid_;

@@ -161,7 +161,7 @@ std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f) {
                 start = -1;
                 continue;
             }
-            if (f.open && y - start >= f.faceDepth) continue;
+            if (f.open && y - start >= f.faceDepth && !s.End(x, y)) continue;
             ground[static_cast<size_t>(y) * kPanelW + x] = 1;
         }
         // Ground that reaches close to the screen's foot goes on down to it.
@@ -187,15 +187,19 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
             }
             if (start < 0 || !s.Solid(x, y - 1)) start = y;
             const int d = y - start;
-            const bool leftEdge = x > 0 && !s.Solid(x - 1, y), rightEdge = x + 1 < kPanelW && !s.Solid(x + 1, y);
+            // The sides of what is drawn: a deck's end stands over open space.
+            auto bare = [&](int nx) {
+                return f.open ? !ground[static_cast<size_t>(y) * kPanelW + nx] : !s.Solid(nx, y);
+            };
+            const bool leftEdge = x > 0 && bare(x - 1), rightEdge = x + 1 < kPanelW && bare(x + 1);
             uint8_t c = f.face;
             if (d == 0 && s.Surface(x, y)) {
                 c = f.lip;
             } else if (d < 3 && s.Surface(x, start)) {
                 c = f.lipBelow;
-            } else if (d >= f.faceDepth) {
+            } else if (d >= f.faceDepth && !(f.open && s.End(x, y))) {
                 c = (d - f.faceDepth) % 24 == 23 ? f.faceDark : f.deep;
-            } else if (f.open && d >= f.faceDepth - 2) {
+            } else if (f.open && d >= f.faceDepth - 2 && !s.End(x, y)) {
                 c = f.faceDark;
             } else {
                 c = FaceColour(s, f, wx, d - 3);
