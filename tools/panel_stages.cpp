@@ -766,7 +766,6 @@ FloorStyle ReaperCathedral(Scene& s) {  // 44
     Undercroft(s, 425, S(kPurple, 1), G(1), G(0), S(kViolet, 3), 160);
     return Deck(
         Floor(Material::kMarble, G(25), S(kPurple, 8), S(kPurple, 3), S(kPurple, 1), S(kPurple, 2), S(kPurple, 1)));
-
 }
 
 FloorStyle DeadCathedral(Scene& s) {  // 45
