@@ -45,8 +45,8 @@ constexpr int32_t kSlack = 6;
 
 // The ground the panels of one stage draw, by world column and screen row,
 // and for each of its pixels how deep inside the ground it lies: its
-// distance to the nearest open pixel (1 on the ground's edge). Past the
-// screen's edges and the stage's ends the ground goes on.
+// straight distance to the nearest open pixel (1 on the ground's edge).
+// Past the screen's edges and the stage's ends the ground goes on.
 // A per-file mask of a stage's panels (640 x 480 each) laid out along the
 // world: column x shows column x % 640 of the picture its panel loads, up to
 // the last column the view ever shows.
@@ -77,8 +77,10 @@ public:
     // 0 off the ground.
     int32_t DepthAt(int64_t x, int32_t y) const {
         if (y < 0 || y >= kH) return 0;
-        x = std::clamp<int64_t>(x, 0, width_ - 1);
-        return depth_[Index(static_cast<int32_t>(x), y)];
+        const size_t i = Index(static_cast<int32_t>(std::clamp<int64_t>(x, 0, width_ - 1)), y);
+        if (axis_[i] <= 1) return axis_[i];
+        if (exact_[i] == 0) exact_[i] = static_cast<uint16_t>(Exact(i) + 1);
+        return exact_[i] - 1;
     }
     bool AnyGroundIn(int64_t left, int32_t top, int64_t right, int32_t bottom) const {
         left = std::clamp<int64_t>(left, 0, width_), right = std::clamp<int64_t>(right, 0, width_);
@@ -91,25 +93,34 @@ public:
 private:
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width_ + x; }
 
-    // The distance to the nearest open pixel, in straight lines (two passes
-    // of the lower envelope of parabolas, down the columns, then along the
-    // rows), rounded to whole pixels.
+    // The fewest pixels to open space straight up, down, left or right: no
+    // open pixel is nearer than that in a straight line, so the exact
+    // distance is looked for only within it, and only where asked.
     void Measure() {
-        constexpr double kFar = 1e12;
-        std::vector<double> d2(solid_.size());
-        for (size_t i = 0; i < solid_.size(); ++i) d2[i] = solid_[i] ? kFar : 0;
-        std::vector<double> line(std::max(width_, kH)), out(line.size());
+        constexpr uint16_t kDeep = 9999;
+        auto step = [](uint16_t n) { return n >= kDeep ? n : static_cast<uint16_t>(n + 1); };
+        axis_.assign(solid_.size(), 0);
+        exact_.assign(solid_.size(), 0);
         for (int32_t x = 0; x < width_; ++x) {
-            for (int32_t y = 0; y < kH; ++y) line[y] = d2[Index(x, y)];
-            Envelope(line.data(), kH, out.data());
-            for (int32_t y = 0; y < kH; ++y) d2[Index(x, y)] = out[y];
+            uint16_t n = kDeep;
+            for (int32_t y = 0; y < kH; ++y) axis_[Index(x, y)] = n = solid_[Index(x, y)] ? step(n) : 0;
+            n = kDeep;
+            for (int32_t y = kH - 1; y >= 0; --y) {
+                n = solid_[Index(x, y)] ? step(n) : 0;
+                axis_[Index(x, y)] = std::min(axis_[Index(x, y)], n);
+            }
         }
-        depth_.assign(solid_.size(), 0);
         for (int32_t y = 0; y < kH; ++y) {
-            for (int32_t x = 0; x < width_; ++x) line[x] = d2[Index(x, y)];
-            Envelope(line.data(), width_, out.data());
-            for (int32_t x = 0; x < width_; ++x)
-                depth_[Index(x, y)] = static_cast<uint16_t>(std::min(9999.0, std::round(std::sqrt(out[x]))));
+            uint16_t n = kDeep;
+            for (int32_t x = 0; x < width_; ++x) {
+                n = solid_[Index(x, y)] ? step(n) : 0;
+                axis_[Index(x, y)] = std::min(axis_[Index(x, y)], n);
+            }
+            n = kDeep;
+            for (int32_t x = width_ - 1; x >= 0; --x) {
+                n = solid_[Index(x, y)] ? step(n) : 0;
+                axis_[Index(x, y)] = std::min(axis_[Index(x, y)], n);
+            }
         }
         sums_.assign(static_cast<size_t>(width_ + 1) * (kH + 1), 0);
         for (int32_t y = 0; y < kH; ++y)
@@ -119,34 +130,24 @@ private:
                     sums_[static_cast<size_t>(y + 1) * (width_ + 1) + x] -
                     sums_[static_cast<size_t>(y) * (width_ + 1) + x] + solid_[Index(x, y)];
     }
-    // d[q] = min over p of (q - p)^2 + f[p].
-    static void Envelope(const double* f, int32_t n, double* d) {
-        std::vector<int32_t> v(static_cast<size_t>(n));
-        std::vector<double> z(static_cast<size_t>(n) + 1);
-        int32_t k = 0;
-        v[0] = 0;
-        z[0] = -1e300, z[1] = 1e300;
-        auto cross = [&](int32_t q, int32_t p) {
-            const double dq = q, dp = p;
-            return ((f[q] + dq * dq) - (f[p] + dp * dp)) / (2.0 * dq - 2.0 * dp);
-        };
-        for (int32_t q = 1; q < n; ++q) {
-            double at = cross(q, v[k]);
-            while (k > 0 && at <= z[k]) at = cross(q, v[--k]);
-            v[++k] = q;
-            z[k] = at, z[k + 1] = 1e300;
-        }
-        k = 0;
-        for (int32_t q = 0; q < n; ++q) {
-            while (z[k + 1] < q) ++k;
-            const double dx = q - v[k];
-            d[q] = dx * dx + f[v[k]];
-        }
+    // The distance to the nearest open pixel, rounded to whole pixels.
+    int32_t Exact(size_t i) const {
+        const int32_t x = static_cast<int32_t>(i % width_), y = static_cast<int32_t>(i / width_);
+        const int32_t reach = std::min<int32_t>(axis_[i], 256);  // deeper is deep enough
+        int64_t best = int64_t{reach} * reach;
+        for (int32_t dy = -reach + 1; dy < reach; ++dy)
+            for (int32_t dx = -reach + 1; dx < reach; ++dx) {
+                const int32_t nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width_ || ny >= kH || solid_[Index(nx, ny)]) continue;
+                best = std::min<int64_t>(best, int64_t{dx} * dx + int64_t{dy} * dy);
+            }
+        return static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(best))));
     }
 
     int32_t width_;
     std::vector<uint8_t> solid_;
-    std::vector<uint16_t> depth_;
+    std::vector<uint16_t> axis_;
+    mutable std::vector<uint16_t> exact_;  // one more than the depth, once asked; 0 before
     std::vector<int32_t> sums_;
 };
 
@@ -219,12 +220,14 @@ Overlap Measure(const StageGround& ground, const Drawn& d, int64_t toWorld) {
     const int64_t right = std::min<int64_t>(int64_t{d.left} + toWorld + d.width, view + kW);
     const int32_t top = std::max(d.top, 0), bottom = std::min(d.top + d.height, kH);
     if (!d.image || !ground.AnyGroundIn(left, top, right, bottom)) return worst;
-    for (int32_t y = top; y < bottom; ++y)
+    for (int32_t y = top; y < bottom; ++y) {
+        if (!ground.AnyGroundIn(left, y, right, y + 1)) continue;
         for (int64_t x = left; x < right; ++x) {
             const int32_t depth = ground.DepthAt(x, y);
             if (depth > worst.depth && kind_fit::Opaque(d, static_cast<int32_t>(x - toWorld), y))
                 worst = Overlap{depth, x, y};
         }
+    }
     return worst;
 }
 
