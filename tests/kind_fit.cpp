@@ -27,6 +27,8 @@ int64_t CentreDistance(const Rect& a, const Rect& b) {
            std::llabs(int64_t{a.top} + a.bottom - b.top - b.bottom);
 }
 
+}  // namespace
+
 // The image pixel under a placed pixel, as the blit samples it (whole pixels,
 // or the nearest one of a stretch).
 bool Opaque(const Drawn& d, int32_t col, int32_t row) {
@@ -39,8 +41,6 @@ bool Opaque(const Drawn& d, int32_t col, int32_t row) {
     if (sx < 0 || sy < 0 || sx >= d.image->Width() || sy >= d.image->Height()) return false;
     return !d.keyed || d.image->Row(sy)[sx] != d.image->ColorKey();
 }
-
-}  // namespace
 
 Rect OpaqueWithin(const Drawn& d, const Rect& r) {
     Rect out{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};

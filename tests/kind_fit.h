@@ -24,6 +24,10 @@ struct Mismatch {
     platform::Rect picInImage{};
 };
 
+// Whether the placed pixel (caller space) of a draw is opaque, as the blit
+// samples the image (whole pixels, or the nearest one of a stretch).
+bool Opaque(const draw_probe::Drawn& d, int32_t col, int32_t row);
+
 // The opaque pixels of a draw inside a rectangle (caller space): their
 // bounding box, empty (left >= right) when there are none.
 platform::Rect OpaqueWithin(const draw_probe::Drawn& d, const platform::Rect& r);

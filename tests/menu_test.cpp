@@ -1,6 +1,8 @@
 #include <string>
 
+#include "engine/graphics.h"
 #include "engine/keyboard.h"
+#include "engine/sprite_sets.h"
 #include "game_test.h"
 #include "players/player_front.h"
 #include "shell/menu.h"
@@ -297,6 +299,37 @@ TEST_F(MenuCursor, NoCursorOnControlsOrAbout) {
     Press(kAlt);
     ASSERT_EQ(g_menu.GetMode(), 4);
     EXPECT_EQ(Band(0, 40).first, -1) << "nothing left of the key names";
+}
+
+// A cursor's frame keeps its height: the rows it covers on the menu are the
+// opaque rows of its frame, one for one, so none is squashed into its
+// rectangle (only the widths the rectangles set stretch a frame).
+TEST_F(MenuCursor, EveryCursorFrameKeepsItsHeight) {
+    struct Cursor {
+        int hero;
+        const char* set;
+        int frame, left;
+    };
+    for (const Cursor c : {Cursor{2, "Tobrin", 16, 0}, Cursor{0, "Seliya", 1, 98}, Cursor{1, "Seliya_varm", 13, 98},
+                           Cursor{6, "Nerys", 3, 98}, Cursor{5, "Tavish", 11, 20}}) {
+        g_playerFront.Select(c.hero);
+        Tick();
+        const SpriteSet* set = FindSpriteSet(c.set);
+        ASSERT_NE(set, nullptr);
+        const platform::Surface& img = *g_graphics.Slot(set->first + c.frame);
+        int first = -1, last = -1;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x)
+                if (img.Row(y)[x] != img.ColorKey()) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        const auto [top, bottom] = Band(c.left, 128);
+        ASSERT_NE(top, -1) << c.set;
+        EXPECT_EQ(bottom - top, last - first) << c.set << " frame " << c.frame << " is drawn " << bottom - top + 1
+                                              << " rows tall, its picture is " << last - first + 1;
+    }
 }
 
 TEST_F(MenuCursor, EachHeroHasItsOwnStretchedCursor) {

@@ -21,6 +21,7 @@
 #include "players/hero_body.h"
 #include "players/player_front.h"
 #include "stages/stage.h"
+#include "tools/gen_bitmaps.h"
 #include "tools/gen_panels.h"
 
 namespace {
@@ -243,6 +244,31 @@ TEST(StageScenery, RunsOnAcrossEveryPanelJoin) {
             EXPECT_EQ(Differing(Scenery(number, static_cast<int>(i) * kW + kW / 2), joined), 0)
                 << "stage " << number << ": the join of panels " << i << " and " << i + 1;
         }
+    }
+}
+
+// No flat void: what lies below the lowest walk (a pit's depth, the space
+// under a bridge) is a place, water, a far wall, rock, not one flat colour.
+// Where that space is at least a hand's breadth tall, no colour covers four
+// fifths of it.
+TEST(StageScenery, TheSpaceBelowTheWalksIsAPlace) {
+    constexpr int kTallEnough = 40;
+    for (int number = 1; number <= 50; ++number) {
+        int lowest = 0;
+        for (const Rect& r : PanelFloorRects(number)) lowest = std::max(lowest, r.top);
+        std::array<int64_t, 256> count{};
+        int64_t open = 0;
+        for (int file = 0; file < StagePanelFileCount(number); ++file) {
+            const std::vector<uint8_t> picture = PanelPicture(number, file), ground = PanelGround(number, file);
+            for (int y = std::max(lowest, 0); y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (!ground[static_cast<size_t>(y) * kW + x])
+                        count[picture[static_cast<size_t>(y) * kW + x]] += 1, open += 1;
+        }
+        if (open < int64_t{kTallEnough} * kW * StagePanelFileCount(number)) continue;
+        const int64_t most = *std::max_element(count.begin(), count.end());
+        EXPECT_LT(most * 5, open * 4) << "stage " << number << ": one colour covers " << 100 * most / open
+                                      << "% of the space below its walks";
     }
 }
 

@@ -434,10 +434,14 @@ void PaintUne(Canvas& c, int) {
         const double x = 4 + k * 6, a = (k - 4) * 0.22;
         c.Triangle(x - 2.5, 14, x + 2.5, 14, x + std::sin(a) * 10, 14 - std::cos(a) * 14 + (k % 2) * 2, kThorn.light);
     }
-    c.Ellipse(36, 18, 3, 2.2, Shade(kYellow, 12));
-    c.Ellipse(45, 18, 3, 2.2, Shade(kYellow, 12));
-    c.Box(36, 17, 38, 19, Grey(1));
-    c.Box(45, 17, 47, 19, Grey(1));
+    // Its face at the left end, toward the way a hero comes: a neighbour
+    // standing at its other end is not taken for its head.
+    c.Ellipse(10, 18, 3, 2.2, Shade(kYellow, 12));
+    c.Ellipse(19, 18, 3, 2.2, Shade(kYellow, 12));
+    c.Box(9, 17, 11, 19, Grey(1));
+    c.Box(18, 17, 20, 19, Grey(1));
+    c.Ellipse(3, 22, 2.5, 2, Shade(kPink, 9));  // snout
+
     Finish(c, kThorn.ink, {kThorn});
 }
 
@@ -1300,10 +1304,11 @@ void PaintIto(Canvas& c, int) {
 // A lift of riveted iron with a row of spikes under it, hung from chains.
 void PaintHariLift(Canvas& c, int) {
     const double w = c.w;
-    for (int side = 0; side < 2; ++side) {
-        const int x = side ? 48 : 12;
-        for (int y = 0; y < 14; y += 4) c.Box(x, y, x + 4, y + 3, kSteel.dark);  // chain links
-    }
+    // A yoke across the top with a shoe at each end that runs in the rails
+    // the stage draws on either side.
+    c.Box(4, 4, c.w - 4, 9, kIron.mid);
+    for (const int x : {12, 48}) c.Box(x, 9, x + 4, 14, kSteel.dark);
+    for (const int x : {0, c.w - 4}) c.Box(x, 0, x + 4, 34, kSteel.dark);
     c.Box(0, 14, c.w, 34, kIron.mid);
     c.Box(0, 14, c.w, 17, kIron.light);
     for (int x = 4; x < c.w; x += 10) c.Box(x, 24, x + 2, 26, kSteel.light);  // rivets
@@ -1314,31 +1319,44 @@ void PaintHariLift(Canvas& c, int) {
     Finish(c, kIron.ink, {kSteel, kIron});
 }
 
-// A chandelier of gilt arms and candles; broken, it lies crumpled on the
-// floor with its candles out.
+constexpr Tone kWrought = GreyTone(13);
+
+// A chandelier: a wrought-iron ring of arms on a chain, brass cups and lit
+// candles. Broken, it lies where it fell: the ring bent and open on the
+// floor, arms wrenched up, candles snuffed and scattered, glass about it.
+// Nothing of it is a heap.
 void PaintSyanderia(Canvas& c, int pose) {
-    const double w = c.w;
     if (pose == 0) {
-        c.Box(58, 0, 62, 12, kGold.dark);  // the chain it hangs from
-        c.Ellipse(60, 18, 7, 7, kGold.mid);
-        c.Ellipse(60, 44, 58, 9, kGold.mid);
+        c.Box(58, 0, 62, 12, kWrought.dark);  // the chain it hangs from
+        c.Ellipse(60, 18, 7, 7, kWrought.mid);
+        c.Ellipse(60, 44, 58, 9, kWrought.mid);
         c.Ellipse(60, 42, 50, 5, KeyOf(c));  // an open ring of arms
         for (int k = 0; k < 5; ++k) {
             const double x = 6 + k * 27;
-            c.Stroke(60, 24, x, 40, 3, kGold.mid);
-            c.Box(static_cast<int>(x - 3), 30, static_cast<int>(x + 3), 40, Grey(28));  // candle
+            c.Stroke(60, 24, x, 40, 3, kWrought.mid);
+            c.Box(static_cast<int>(x - 4), 38, static_cast<int>(x + 4), 41, kGold.mid);  // brass cup
+            c.Box(static_cast<int>(x - 3), 30, static_cast<int>(x + 3), 38, Grey(28));   // candle
             c.Polygon({{x - 2.5, 30}, {x, 20 + (k % 2) * 2}, {x + 2.5, 30}}, kFlame.mid);
         }
-        c.Polygon({{44, 52}, {76, 52}, {60, 63.5}}, kGold.mid);  // the pendant below
+        c.Polygon({{50, 52}, {70, 52}, {60, 63.5}}, kWrought.mid);  // the finial below
     } else {
-        c.Polygon({{2, 63.5}, {10, 46}, {40, 52}, {60, 42}, {86, 50}, {112, 44}, {w - 0.5, 63.5}}, kGold.mid);
-        for (int k = 0; k < 4; ++k) {  // candles tumbled about
-            const double x = 14 + k * 28;
-            c.Stroke(x, 60, x + 8, 55 - (k % 2) * 3, 4, Grey(26));
-        }
-        c.Polygon({{50, 63.5}, {56, 54}, {70, 56}, {74, 63.5}}, kGold.dark);
+        // The ring, flattened and bent open, lying on the floor.
+        c.Ellipse(60, 56, 56, 7.5, kWrought.mid);
+        c.Ellipse(60, 56, 50, 4, KeyOf(c));
+        c.Box(88, 48, 100, 64, KeyOf(c));  // where it broke open
+        // Arms wrenched up at all angles, one still holding its chain.
+        const double ends[4][2] = {{20, 26}, {46, 36}, {74, 22}, {108, 34}};
+        for (const auto& e : ends) c.Stroke(e[0] + (e[0] < 60 ? 6 : -6), 54, e[0], e[1], 3, kWrought.mid);
+        for (int k = 0; k < 5; ++k) c.Box(72 + k, 12 + k * 2, 75 + k, 14 + k * 2, kWrought.dark);  // chain links
+        // Snuffed candles rolled away, a last one smoking.
+        c.Stroke(6, 61, 14, 58, 4, Grey(26));
+        c.Stroke(106, 62, 116, 60, 4, Grey(26));
+        c.Box(44, 44, 49, 52, Grey(26));
+        for (int k = 0; k < 4; ++k) c.Put(46 + (k % 2), 42 - 3 * k, Grey(16));
+        // Broken glass.
+        for (const double x : {28.0, 38.0, 82.0, 94.0}) c.Polygon({{x, 63.5}, {x + 2, 58}, {x + 4, 63.5}}, Grey(27));
     }
-    Finish(c, kGold.ink, {kGold});
+    Finish(c, kWrought.ink, {kWrought, kGold});
 }
 
 // A great spiked iron weight on a chain.

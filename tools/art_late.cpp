@@ -1118,14 +1118,34 @@ void PaintFyenriru(Canvas& c, int frame, uint8_t bg) {
 }
 
 // A block of dressed stone with a crack.
+// A chunk shaken loose from the vault: broken all round, cracked through,
+// grit breaking off under it and dust puffing from it as it falls; no
+// straight edge or flat top that a ledge would have.
 void PaintOtiruBlock(Canvas& c, int, uint8_t bg) {
     Pen p(c, 0, 0, false);
-    p.Poly({{2, 0}, {28, 0}, {30, 2}, {30, 24}, {28, 26}, {2, 26}, {0, 24}, {0, 2}}, Grey(14));
-    p.Rect(2, 2, 28, 5, Grey(19));
-    p.Rect(2, 21, 28, 24, Grey(9));
-    p.Rect(0, 12, 30, 14, Grey(8));
-    p.Rect(14, 2, 16, 12, Grey(8));
-    p.Curve({6, 16}, {10, 19}, {8, 24}, 1, Grey(5));
+    p.Poly({{4, 3},
+            {10, 0.5},
+            {16, 3.5},
+            {23, 0.5},
+            {28, 5},
+            {26, 11},
+            {29.5, 15},
+            {25, 20},
+            {17, 18.5},
+            {11, 21.5},
+            {4, 19},
+            {1, 13},
+            {3, 8}},
+           Grey(13));
+    p.Poly({{6, 4}, {10, 2}, {15, 4.5}, {9, 7}}, Grey(18));  // a lit break
+    p.Poly({{18, 5}, {23, 2.5}, {26, 6}, {21, 8}}, Grey(18));
+    p.Stroke({16, 3.5}, {14, 10}, 1, Grey(3));  // cracks right through
+    p.Stroke({14, 10}, {9, 15}, 1, Grey(3));
+    p.Stroke({14, 10}, {21, 12}, 1, Grey(3));
+    p.Stroke({21, 12}, {23, 18}, 1, Grey(3));
+    for (const P bit : {P{7, 24}, P{14, 25}, P{21, 23.5}, P{26, 25}}) p.Disc(bit, 1.2, Grey(10));  // grit
+    p.Disc({1.5, 5}, 1.5, Grey(22));                                                               // dust
+    p.Disc({28.5, 23}, 1.5, Grey(22));
     Finish(c, bg, Grey(3));
 }
 
@@ -1517,32 +1537,32 @@ void PaintGejigeji(Canvas& c, int frame, uint8_t bg) {
 }
 
 // A heavy iron cogwheel; the second frame is turned half a tooth.
+// A spinning saw: a blade of bright steel with hooked teeth, red where they
+// cut, a slotted face and a hub striped yellow and black as a warning, all
+// outlined in red. Nothing like the blunt cogs turning in a clock's walls.
 void PaintGia(Canvas& c, int frame, uint8_t bg) {
     Pen p(c, 0, 0, false);
     const double cx = 64, cy = 64;
-    constexpr int kTeeth = 12;
-    double xs[4 * kTeeth], ys[4 * kTeeth];
+    constexpr int kTeeth = 16;
+    auto at = [&](double a, double r) { return P{cx + std::cos(a) * r, cy + std::sin(a) * r}; };
     for (int k = 0; k < kTeeth; ++k) {
-        const double a = (k + 0.5 * frame) * 2 * kPi / kTeeth, hw = kPi / kTeeth * 0.55;
-        const double rs[4] = {52, 63.5, 63.5, 52};
-        const double as[4] = {a - hw * 1.3, a - hw * 0.7, a + hw * 0.7, a + hw * 1.3};
-        for (int j = 0; j < 4; ++j)
-            xs[k * 4 + j] = cx + std::cos(as[j]) * rs[j], ys[k * 4 + j] = cy + std::sin(as[j]) * rs[j];
+        const double a = (k + 0.5 * frame) * 2 * kPi / kTeeth, hw = kPi / kTeeth;
+        p.Poly({at(a - hw, 50), at(a + hw * 0.9, 50), at(a + hw * 0.5, 63.5)}, Grey(22));
+        p.Poly({at(a + hw * 0.2, 58), at(a + hw * 0.75, 55), at(a + hw * 0.5, 63.5)}, Shade(kRed, 7));
     }
-    c.Polygon(xs, ys, 4 * kTeeth, Grey(11));
-    p.Disc({cx, cy}, 52, Grey(11));
-    p.Disc({cx, cy}, 44, Grey(8));
-    for (int k = 0; k < 6; ++k) {
-        const double a = (k + 0.5 * frame) * kPi / 3;
-        p.Stroke({cx, cy}, {cx + std::cos(a) * 44, cy + std::sin(a) * 44}, 9, Grey(13));
+    p.Disc({cx, cy}, 51, Grey(21));
+    p.Disc({cx, cy}, 45, Grey(17));
+    for (int k = 0; k < 4; ++k) {  // slots cut in the blade
+        const double a = (k + 0.5 * frame) * kPi / 2;
+        p.Curve(at(a, 24), at(a + 0.35, 32), at(a + 0.8, 36), 5, Grey(6));
     }
-    p.Disc({cx, cy}, 15, Grey(15));
-    p.Disc({cx, cy}, 6, Grey(3));
-    for (int k = 0; k < 6; ++k) {
-        const double a = (k + 0.5 + 0.5 * frame) * kPi / 3;
-        p.Disc({cx + std::cos(a) * 30, cy + std::sin(a) * 30}, 4, Shade(kOrange, 4));  // rust
+    p.Disc({cx, cy}, 17, Shade(kYellow, 11));
+    for (int k = 0; k < 4; ++k) {  // the warning stripes
+        const double a = (k + 0.25 * frame) * kPi / 2;
+        p.Poly({{cx, cy}, at(a, 17.5), at(a + 0.6, 17.5)}, Grey(1));
     }
-    Finish(c, bg, Grey(2));
+    p.Disc({cx, cy}, 5, Grey(2));
+    Finish(c, bg, Shade(kRed, 2));
 }
 
 // A dripping stalactite of black rock, its point glowing hot.

@@ -25,6 +25,11 @@ std::vector<uint8_t> FramePicture(const SpriteSet& set, int frame);
 
 // One 640 x 480 background panel (file) of a stage, top-down.
 std::vector<uint8_t> PanelPicture(int stage, int file);
+// What that picture draws as solid ground, from the same description: 1 for
+// each pixel of floor or wall, 0 where the scenery shows (top-down).
+std::vector<uint8_t> PanelGround(int stage, int file);
+// Where that picture draws what holds the stage's hanging things (1).
+std::vector<uint8_t> PanelHolds(int stage, int file);
 
 // Floor and wall rectangles (world x, screen y) that a stage's panels show.
 std::vector<platform::Rect> PanelFloorRects(int stage);

@@ -84,6 +84,33 @@ uint8_t FaceColour(const Scene& s, const FloorStyle& f, int wx, int r) {
     return f.face;
 }
 
+// A colour in shadow: down its ramp (or the greys), the darkest kept.
+uint8_t Shadowed(uint8_t c) {
+    if (c >= Grey(0) && c <= Grey(29)) return c >= Grey(3) ? static_cast<uint8_t>(c - 3) : Grey(0);
+    if (c >= Shade(0, 0) && c <= Shade(kRampCount - 1, 15)) {
+        const int shade = (c - Shade(0, 0)) % 16;
+        return static_cast<uint8_t>(c - std::min(shade, 2));
+    }
+    return c;
+}
+
+// The underside of a deck casts a shadow on what lies below it, a few rows
+// deep, so the walk stands off the scenery behind and under it.
+void ShadeUnderDecks(Scene& s, const FloorStyle& f, const std::vector<uint8_t>& ground) {
+    constexpr int kShadow = 14;
+    auto on = [&ground](int x, int y) { return ground[static_cast<size_t>(y) * kPanelW + x] != 0; };
+    for (int x = 0; x < kPanelW; ++x)
+        for (int y = 1; y < kPanelH; ++y) {
+            if (!on(x, y - 1) || on(x, y)) continue;
+            for (int d = 0; d < kShadow && y + d < kPanelH && !on(x, y + d); ++d) {
+                uint8_t p = Shadowed(s.c.At(x, y + d));
+                if (d < kShadow / 2) p = Shadowed(p);  // darkest right under the deck
+                while (p == f.lip || p == f.lipBelow) p = Darker(p);
+                s.c.Put(x, y + d, p);
+            }
+        }
+}
+
 }  // namespace
 
 void SetUpScene(Scene& s, int stage, int file) {
@@ -100,15 +127,31 @@ std::vector<uint8_t> PanelPicture(int stage, int file) {
     SetUpScene(s, stage, file);
     FindPanelFloors(s);
     const FloorStyle f = PaintStageScenery(s);
+    DrawHolds(s, GroundMask(s, f));
     DrawExitDoor(s, f);
     ReserveLipColours(s, f);
     DrawFloors(s, f);
     return s.c.px;
 }
 
-void DrawFloors(Scene& s, const FloorStyle& f) {
+std::vector<uint8_t> PanelGround(int stage, int file) {
+    Scene s;
+    SetUpScene(s, stage, file);
+    FindPanelFloors(s);
+    return GroundMask(s, PaintStageScenery(s));
+}
+
+std::vector<uint8_t> PanelHolds(int stage, int file) {
+    Scene s;
+    SetUpScene(s, stage, file);
+    FindPanelFloors(s);
+    const FloorStyle f = PaintStageScenery(s);
+    return DrawHolds(s, GroundMask(s, f));
+}
+
+std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f) {
+    std::vector<uint8_t> ground(s.solid.size(), 0);
     for (int x = 0; x < kPanelW; ++x) {
-        const int wx = WrapX(s, s.x0 + x);
         int start = -1, lastEnd = -1;
         for (int y = 0; y <= kPanelH; ++y) {
             const bool on = y < kPanelH && s.Solid(x, y);
@@ -118,17 +161,45 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
                 start = -1;
                 continue;
             }
+            if (f.open && y - start >= f.faceDepth && !s.End(x, y)) continue;
+            ground[static_cast<size_t>(y) * kPanelW + x] = 1;
+        }
+        // Ground that reaches close to the screen's foot goes on down to it.
+        if (f.foundation && lastEnd >= 400 && lastEnd < kPanelH)
+            for (int y = lastEnd; y < kPanelH; ++y) ground[static_cast<size_t>(y) * kPanelW + x] = 1;
+    }
+    return ground;
+}
+
+void DrawFloors(Scene& s, const FloorStyle& f) {
+    const std::vector<uint8_t> ground = GroundMask(s, f);
+    for (int x = 0; x < kPanelW; ++x) {
+        const int wx = WrapX(s, s.x0 + x);
+        int start = -1;
+        for (int y = 0; y < kPanelH; ++y) {
+            if (!ground[static_cast<size_t>(y) * kPanelW + x]) {
+                start = -1;
+                continue;
+            }
+            if (!s.Solid(x, y)) {  // the foundation under the lowest floor
+                s.c.Put(x, y, f.deep);
+                continue;
+            }
+            if (start < 0 || !s.Solid(x, y - 1)) start = y;
             const int d = y - start;
-            const bool leftEdge = x > 0 && !s.Solid(x - 1, y), rightEdge = x + 1 < kPanelW && !s.Solid(x + 1, y);
+            // The sides of what is drawn: a deck's end stands over open space.
+            auto bare = [&](int nx) {
+                return f.open ? !ground[static_cast<size_t>(y) * kPanelW + nx] : !s.Solid(nx, y);
+            };
+            const bool leftEdge = x > 0 && bare(x - 1), rightEdge = x + 1 < kPanelW && bare(x + 1);
             uint8_t c = f.face;
             if (d == 0 && s.Surface(x, y)) {
                 c = f.lip;
             } else if (d < 3 && s.Surface(x, start)) {
                 c = f.lipBelow;
-            } else if (d >= f.faceDepth) {
-                if (f.open) continue;
+            } else if (d >= f.faceDepth && !(f.open && s.End(x, y))) {
                 c = (d - f.faceDepth) % 24 == 23 ? f.faceDark : f.deep;
-            } else if (f.open && d >= f.faceDepth - 2) {
+            } else if (f.open && d >= f.faceDepth - 2 && !s.End(x, y)) {
                 c = f.faceDark;
             } else {
                 c = FaceColour(s, f, wx, d - 3);
@@ -137,7 +208,6 @@ void DrawFloors(Scene& s, const FloorStyle& f) {
             }
             s.c.Put(x, y, c);
         }
-        // Ground that reaches close to the screen's foot goes on down to it.
-        if (f.foundation && lastEnd >= 400 && lastEnd < kPanelH) s.c.Box(x, lastEnd, x + 1, kPanelH, f.deep);
     }
+    if (f.open) ShadeUnderDecks(s, f, ground);
 }

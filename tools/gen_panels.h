@@ -38,6 +38,9 @@ struct Scene {
     // Solid ground common to every panel that loads this picture, by row (1),
     // and 2 where that is a walking surface in every one of them.
     std::vector<uint8_t> solid = std::vector<uint8_t>(static_cast<size_t>(kPanelW) * kPanelH, 0);
+    // Where a floor's end is a wall a hero walks into, drawn solid to the
+    // floor's bottom even on a deck (1); common to every panel like `solid`.
+    std::vector<uint8_t> ends = std::vector<uint8_t>(static_cast<size_t>(kPanelW) * kPanelH, 0);
     std::array<int16_t, kPanelW> surface{};  // first solid row per column, 480 for none
     bool Solid(int x, int y) const { return solid[static_cast<size_t>(y) * kPanelW + x] != 0; }
 
@@ -48,6 +51,7 @@ struct Scene {
     void Line(double x0, double y0, double x1, double y1, double thick, uint8_t colour);
     void Triangle(double ax, double ay, double bx, double by, double cx, double cy, uint8_t colour);
     bool Surface(int x, int y) const { return solid[static_cast<size_t>(y) * kPanelW + x] == 2; }
+    bool End(int x, int y) const { return ends[static_cast<size_t>(y) * kPanelW + x] != 0; }
 };
 
 // A blank picture of `file` of `stage`, its column 0 at world x 640 * file.
@@ -58,6 +62,16 @@ void FindPanelFloors(Scene& s);
 
 // The stage's own scenery (panel_stages.cpp); returns how its floors look.
 FloorStyle PaintStageScenery(Scene& s);
+
+// Where the floors are drawn: 1 for every pixel of the picture painted as
+// ground (walking surface, face, deep ground, foundation), 0 where the
+// scenery shows. DrawFloors paints exactly these pixels.
+std::vector<uint8_t> GroundMask(const Scene& s, const FloorStyle& f);
+
+// Draws what holds the stage's hanging things (lifts, chandeliers, pendulums)
+// where its object list places them, from the top of the screen or the
+// ground above; returns where it drew (1) and did not (0).
+std::vector<uint8_t> DrawHolds(Scene& s, const std::vector<uint8_t>& ground);
 
 // Draws the floors over the scenery.
 void DrawFloors(Scene& s, const FloorStyle& f);

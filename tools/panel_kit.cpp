@@ -310,13 +310,17 @@ void Niches(Scene& s, int y, int h, int step, int offset, int w, uint8_t recess,
         switch (content) {
             case 0: {  // a heap of bones crowned with skulls
                 s.Ellipse(cx, by, w / 2.0 - 2, 16, thingDark);
-                for (int i = 0; i < 3; ++i) {
+                for (int i = 0; i < 3; ++i) {  // skulls: crown, sockets, nose, jaw and teeth
                     const double sx = cx + (i - 1) * 22, sy = by - 18 - (i == 1 ? 14 : 0);
-                    s.Ellipse(sx, sy, 10, 9, thing);
+                    s.Ellipse(sx, sy - 1, 10, 8, thing);
+                    s.c.Box(Lround(sx - 6), Lround(sy + 4), Lround(sx + 6), Lround(sy + 11), thing);
                     s.c.Box(Lround(sx - 6), Lround(sy - 2), Lround(sx - 1), Lround(sy + 2), thingDark);
                     s.c.Box(Lround(sx + 1), Lround(sy - 2), Lround(sx + 6), Lround(sy + 2), thingDark);
-                    s.c.Box(Lround(sx - 4), Lround(sy + 6), Lround(sx + 4), Lround(sy + 9), thing);
+                    s.c.Box(Lround(sx - 1), Lround(sy + 3), Lround(sx + 1), Lround(sy + 6), thingDark);
+                    for (int t = -5; t < 5; t += 3)
+                        s.c.Box(Lround(sx + t + 1), Lround(sy + 8), Lround(sx + t + 2), Lround(sy + 11), thingDark);
                 }
+
                 break;
             }
             case 1:  // an urn

@@ -92,10 +92,46 @@ void Wisps(Scene& s, int y0, int y1, uint8_t c, int step) {
 // A band of skulls set in the wall.
 void SkullFrieze(Scene& s, int y, uint8_t bone, uint8_t hole, uint8_t band) {
     s.c.Box(0, y, kPanelW, y + 20, band);
-    EachCell(s, 64, 16, [&](int x, int, uint32_t) {
-        s.Ellipse(x + 32, y + 10, 8, 7, bone);
-        s.c.Box(x + 27, y + 8, x + 31, y + 11, hole);
-        s.c.Box(x + 33, y + 8, x + 37, y + 11, hole);
+    EachCell(s, 64, 16, [&](int x, int, uint32_t) {  // a skull: crown, sockets, nose and teeth
+        s.Ellipse(x + 32, y + 8, 8, 6, bone);
+        s.c.Box(x + 27, y + 12, x + 38, y + 18, bone);
+        s.c.Box(x + 27, y + 7, x + 31, y + 11, hole);
+        s.c.Box(x + 33, y + 7, x + 37, y + 11, hole);
+        s.c.Box(x + 31, y + 12, x + 33, y + 14, hole);
+        for (int t = 28; t < 37; t += 3) s.c.Box(x + t + 1, y + 15, x + t + 2, y + 18, hole);
+    });
+}
+
+// A walk drawn as a deck `rows` thick over open space: what flies, leaps or
+// falls below the walking surface passes under the walk, not through ground.
+FloorStyle Deck(FloorStyle f, int rows = 12) {
+    f.open = true;
+    f.faceDepth = rows;
+    f.foundation = false;
+    return f;
+}
+
+// The hall goes on down below its walks: the wall in darker courses and a row
+// of deep arches whose piers carry the walk.
+void Undercroft(Scene& s, int top, uint8_t wall, uint8_t seam, uint8_t recess, uint8_t rim, int step) {
+    Blocks(s, top, kPanelH, wall, seam, 24, 160);
+    Arcade(s, top + 26, kPanelH - top, step, step / 6, step * 2 / 3, recess, rim);
+}
+
+// A drop into the open: cliffs falling away in two layers, and mist at the foot.
+void Ravine(Scene& s, int top, uint8_t deep, uint8_t far, uint8_t near, uint8_t mist, uint8_t light, uint32_t salt) {
+    s.c.Box(0, top, kPanelW, kPanelH, deep);
+    Ridge(s, top + 24, 50, 110, far, kPanelH, salt, true);
+    Ridge(s, top + 60, 44, 70, near, kPanelH, salt + 1, true);
+    Mist(s, kPanelH - 24, mist, light);
+}
+
+// Rock spires rising from the floor of a chasm far below.
+void Spires(Scene& s, int base, int height, uint8_t c, int step, uint32_t salt) {
+    EachCell(s, step, static_cast<int>(salt), [&](int x, int, uint32_t r) {
+        const double cx = x + static_cast<double>(r % static_cast<uint32_t>(step));
+        const double h = height * (0.5 + ((r >> 8) % 50) / 100.0), w = 10 + (r >> 16) % 10;
+        s.Triangle(cx - w, base, cx + w, base, cx, base - h, c);
     });
 }
 
@@ -114,9 +150,10 @@ FloorStyle Graveyard(Scene& s) {  // 1: the graveyard before the castle gate
         s.c.Box(x - 40, 60, x + 200, 64, G(11));
         s.c.Box(x + 20, 100, x + 28, 130, S(kYellow, 8));
     });
-    Abyss(s, 379, G(0));
-    return Floor(Material::kEarth, S(kLime, 10), S(kGreen, 6), S(kOrange, 2), S(kOrange, 0), S(kOrange, 1),
-                 S(kOrange, 1));
+    // The path runs along the hill's edge over a misty hollow.
+    Ravine(s, 379, S(kIndigo, 0), S(kViolet, 2), S(kIndigo, 1), S(kViolet, 3), S(kViolet, 5), 31);
+    return Deck(Floor(Material::kEarth, S(kLime, 10), S(kGreen, 6), S(kOrange, 2), S(kOrange, 0), S(kOrange, 1),
+                      S(kOrange, 1)));
 }
 
 FloorStyle FlameCorridor(Scene& s) {  // 2
@@ -137,9 +174,10 @@ FloorStyle Waterway(Scene& s) {  // 3
         s.Ellipse(x + 300, 76, 12, 10, G(3));
         s.c.Box(x + 296, 76, x + 304, 110, S(kCyan, 6));
     });
-    Abyss(s, 376, S(kTeal, 0));
+    // The channel's wall runs down to the water between the walks.
+    Blocks(s, 376, 420, S(kTeal, 1), S(kTeal, 0), 14, 64);
     Water(s, 420, kCyan, 4);
-    return Floor(Material::kStone, G(24), G(18), G(12), G(6), G(8), G(7));
+    return Deck(Floor(Material::kStone, G(24), G(18), G(12), G(6), G(8), G(7)));
 }
 
 FloorStyle StatueHall(Scene& s) {  // 4
@@ -148,7 +186,8 @@ FloorStyle StatueHall(Scene& s) {  // 4
     Niches(s, 130, 170, 320, 270, 84, G(4), G(12), 2, G(19), G(11));
     Pillars(s, 30, 480, 640, 0, 26, G(13), G(18), G(9));
     Vault(s, G(11), G(6), 320);
-    return Floor(Material::kMarble, G(27), G(22), G(16), G(10), G(12), G(9));
+    Undercroft(s, 437, G(6), G(4), G(2), G(9), 160);
+    return Deck(Floor(Material::kMarble, G(27), G(22), G(16), G(10), G(12), G(9)));
 }
 
 FloorStyle CrowForest(Scene& s) {  // 5
@@ -156,9 +195,9 @@ FloorStyle CrowForest(Scene& s) {  // 5
     Moon(s, 1500, 90, 34, S(kPink, 12), S(kPurple, 1), false);
     Ridge(s, 230, 70, 60, S(kPurple, 0), 480, 3, true);
     BareTrees(s, 430, 260, S(kViolet, 0), 160);
-    Abyss(s, 428, G(0));
-    return Floor(Material::kEarth, S(kYellow, 10), S(kOrange, 6), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    Ravine(s, 428, S(kPurple, 0), S(kPurple, 2), S(kViolet, 1), S(kPurple, 3), S(kPurple, 5), 17);
+    return Deck(Floor(Material::kEarth, S(kYellow, 10), S(kOrange, 6), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 1)));
 }
 
 FloorStyle FrogSwamp(Scene& s) {  // 6
@@ -166,23 +205,26 @@ FloorStyle FrogSwamp(Scene& s) {  // 6
     Mist(s, 200, S(kTeal, 4), S(kTeal, 6));
     BareTrees(s, 380, 200, S(kTeal, 1), 320);
     Ridge(s, 250, 50, 80, S(kTeal, 2), 330, 9, true);
+    // A boardwalk on posts over the swamp's water.
     Abyss(s, 330, S(kGreen, 1));
-    Water(s, 380, kTeal, 2);
-    Posts(s, 362, 128, S(kOrange, 2), S(kOrange, 0));
-    Reeds(s, 380, 40, S(kGreen, 4), S(kOrange, 3), 160);
-    return Floor(Material::kWood, S(kYellow, 11), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 2));
+    Water(s, 350, kTeal, 2);
+    Posts(s, 320, 128, S(kOrange, 2), S(kOrange, 0));
+    Reeds(s, 350, 40, S(kGreen, 4), S(kOrange, 3), 160);
+    return Deck(Floor(Material::kWood, S(kYellow, 11), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 2)));
 }
 
 FloorStyle LeechMarsh(Scene& s) {  // 7
     Bands(s, 0, 214, kYellow, 2, 6);
     Moon(s, 2000, 60, 22, S(kYellow, 12), S(kYellow, 2), false);
     Ridge(s, 120, 60, 100, S(kLime, 0), 214, 4, true);
+    // A causeway of packed earth over the marsh water.
     Abyss(s, 214, S(kOrange, 0));
-    Water(s, 330, kOrange, 2);
-    Reeds(s, 330, 60, S(kLime, 3), S(kOrange, 3), 128);
+    Water(s, 262, kOrange, 2);
+    Reeds(s, 262, 40, S(kLime, 3), S(kOrange, 3), 128);
+    Posts(s, 226, 192, S(kOrange, 1), S(kOrange, 0));
     Mist(s, 420, S(kYellow, 2), S(kYellow, 4));
-    return Floor(Material::kEarth, S(kLime, 11), S(kGreen, 7), G(9), G(4), G(6), G(5));
+    return Deck(Floor(Material::kEarth, S(kLime, 11), S(kGreen, 7), G(9), G(4), G(6), G(5)));
 }
 
 FloorStyle LavaMine(Scene& s) {  // 8
@@ -195,20 +237,21 @@ FloorStyle LavaMine(Scene& s) {  // 8
         s.Line(x + 128, 110, x + 100, 70, 6, S(kOrange, 2));
     });
     Torches(s, 170, 320, 26, G(5), kOrange);
-    Abyss(s, 396, S(kRed, 0));
+    // The shaft drops to the lava, its glow rising up the rock.
+    Bands(s, 349, 412, kRed, 1, 4);
+    Spires(s, 412, 50, S(kRed, 0), 96, 44);
     Lava(s, 412);
-    return Floor(Material::kRock, G(22), G(15), S(kRed, 3), S(kRed, 1), S(kRed, 2), S(kRed, 1));
+    return Deck(Floor(Material::kRock, G(22), G(15), S(kRed, 3), S(kRed, 1), S(kRed, 2), S(kRed, 1)));
 }
 
 FloorStyle Ossuary(Scene& s) {  // 9
     HallWall(s, 480, S(kOrange, 2), S(kOrange, 1));
-    SkullFrieze(s, 6, S(kYellow, 6), S(kOrange, 1), S(kOrange, 3));
-    Niches(s, 60, 100, 320, 100, 120, S(kOrange, 0), S(kOrange, 4), 0, S(kYellow, 7), S(kOrange, 3));
-    Niches(s, 262, 110, 320, 20, 120, S(kOrange, 0), S(kOrange, 4), 0, S(kYellow, 7), S(kOrange, 3));
+    SkullFrieze(s, 6, G(21), G(3), S(kOrange, 3));
+    Niches(s, 60, 100, 320, 100, 120, S(kOrange, 0), S(kOrange, 4), 0, G(22), G(4));
+    Niches(s, 262, 110, 320, 20, 120, S(kOrange, 0), S(kOrange, 4), 0, G(22), G(4));
     Pillars(s, 230, 480, 320, 170, 22, S(kOrange, 3), S(kOrange, 5), S(kOrange, 1));
-    Abyss(s, 456, G(0));
-    return Floor(Material::kBone, S(kYellow, 13), S(kYellow, 9), S(kYellow, 6), S(kOrange, 2), S(kOrange, 3),
-                 S(kOrange, 2));
+    return Deck(Floor(Material::kBone, S(kYellow, 13), S(kYellow, 9), S(kYellow, 6), S(kOrange, 2), S(kOrange, 3),
+                      S(kOrange, 2)));
 }
 
 FloorStyle NeedleShaft(Scene& s) {  // 10
@@ -222,17 +265,16 @@ FloorStyle NeedleShaft(Scene& s) {  // 10
     Chains(s, 0, 440, 320, 250, G(7));
     AtWorld(s, 400, 90, [&](int x) { Gear(s, x, 90, 60, 12, S(kCyan, 3), G(2), 0.2); });
     AtWorld(s, 1700, 90, [&](int x) { Gear(s, x, 320, 46, 10, S(kCyan, 3), G(2), 0.5); });
-    Abyss(s, 456, G(0));
-    return Floor(Material::kMetal, G(24), G(17), G(11), G(5), G(7), G(6));
+    return Deck(Floor(Material::kMetal, G(24), G(17), G(11), G(5), G(7), G(6)));
 }
 
 FloorStyle HangingPit(Scene& s) {  // 11
     Blocks(s, 0, 299, S(kViolet, 2), S(kViolet, 1), 40, 320);
     Chains(s, 0, 280, 160, 20, G(6));
-    Bands(s, 346, 480, kViolet, 2, 0);
+    Bands(s, 299, 480, kViolet, 2, 0);
     Ridge(s, 360, 40, 100, S(kViolet, 1), 480, 8, true);
     Ridge(s, 420, 30, 60, G(1), 480, 9, true);
-    return Floor(Material::kStone, G(23), G(16), S(kViolet, 4), S(kViolet, 1), S(kViolet, 2), S(kViolet, 2));
+    return Deck(Floor(Material::kStone, G(23), G(16), S(kViolet, 4), S(kViolet, 1), S(kViolet, 2), S(kViolet, 2)));
 }
 
 FloorStyle Courtyard(Scene& s) {  // 12
@@ -253,9 +295,9 @@ FloorStyle Courtyard(Scene& s) {  // 12
             s.Ellipse(ix + 3, 74 + 12 + i * 9, 5, 10 + i * 5, S(kGreen, 3));
         }
     });
-    Abyss(s, 332, S(kGreen, 1));
-    Ridge(s, 360, 40, 90, S(kGreen, 2), 480, 14, true);
-    return Floor(Material::kStone, G(26), G(20), G(14), G(8), G(10), G(9));
+    // The walk crosses a green gully below the ruins.
+    Ravine(s, 285, S(kGreen, 0), S(kGreen, 3), S(kGreen, 1), S(kSky, 4), S(kSky, 6), 14);
+    return Deck(Floor(Material::kStone, G(26), G(20), G(14), G(8), G(10), G(9)));
 }
 
 FloorStyle BatCave(Scene& s) {  // 13
@@ -264,8 +306,16 @@ FloorStyle BatCave(Scene& s) {  // 13
     EachCell(s, 160, 10, [&](int x, int, uint32_t r) {  // glowing moss
         s.Ellipse(x + static_cast<int>(r % 140), 140 + static_cast<int>((r >> 8) % 60), 6, 3, S(kTeal, 6));
     });
-    Abyss(s, 279, G(0));
-    return Floor(Material::kRock, G(21), G(14), S(kBlue, 3), S(kBlue, 1), S(kBlue, 2), S(kBlue, 1));
+    // Below the ledges the cave drops to an underground stream among spires.
+    Bands(s, 279, 480, kBlue, 2, 0);
+    Ridge(s, 300, 60, 120, S(kIndigo, 2), 480, 41, true);
+    Ridge(s, 360, 50, 80, S(kIndigo, 1), 480, 44, true);
+    Spires(s, 470, 110, S(kBlue, 3), 64, 42);
+    Water(s, 452, kTeal, 3);
+    EachCell(s, 160, 43, [&](int x, int, uint32_t r) {  // glowing moss on the spires' feet
+        s.Ellipse(x + static_cast<int>(r % 140), 440 + static_cast<int>((r >> 8) % 8), 8, 3, S(kTeal, 6));
+    });
+    return Deck(Floor(Material::kRock, G(21), G(14), S(kBlue, 3), S(kBlue, 1), S(kBlue, 2), S(kBlue, 1)));
 }
 
 FloorStyle CandleHall(Scene& s) {  // 14
@@ -274,7 +324,10 @@ FloorStyle CandleHall(Scene& s) {  // 14
     // Tall candelabras against the wall, their flames far above the floor.
     EachCell(s, 320, 30, [&](int x, int, uint32_t) { Candelabra(s, x + 30, 230, 425, S(kYellow, 3), kOrange); });
     Curtains(s, 120, 320, S(kRed, 3), S(kRed, 1));
-    return Floor(Material::kMarble, G(27), S(kYellow, 9), S(kRed, 4), S(kRed, 2), S(kRed, 3), S(kRed, 2));
+    // Under the hall's floor, a flooded crypt.
+    Undercroft(s, 437, S(kBlue, 1), S(kBlue, 0), G(1), S(kBlue, 3), 160);
+    Water(s, 462, kBlue, 3);
+    return Deck(Floor(Material::kMarble, G(27), S(kYellow, 9), S(kRed, 4), S(kRed, 2), S(kRed, 3), S(kRed, 2)));
 }
 
 FloorStyle Greenhouse(Scene& s) {  // 15
@@ -293,16 +346,22 @@ FloorStyle Greenhouse(Scene& s) {  // 15
         for (int i = 0; i < 5; ++i)
             s.Ellipse(cx + 100 + i * 18, 310 + ((r >> (i * 3)) % 30), 4, 4, i % 2 ? S(kPink, 10) : S(kYellow, 11));
     });
-    return Floor(Material::kBrick, S(kOrange, 12), S(kOrange, 8), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3),
-                 S(kOrange, 2));
+    // A brick walk over the glasshouse's pond.
+    s.c.Box(0, 400, kPanelW, kPanelH, S(kGreen, 2));
+    Water(s, 432, kGreen, 6);
+    EachCell(s, 80, 50, [&](int x, int, uint32_t r) {  // lily pads
+        s.Ellipse(x + static_cast<int>(r % 70), 440 + static_cast<int>((r >> 8) % 30), 9, 3, S(kGreen, 9));
+    });
+    return Deck(Floor(Material::kBrick, S(kOrange, 12), S(kOrange, 8), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3),
+                      S(kOrange, 2)));
 }
 
 FloorStyle OwlForest(Scene& s) {  // 16
     NightSky(s, kBlue, 0, 3, 360, 2600, S(kYellow, 13), false);
     Ridge(s, 240, 80, 70, S(kBlue, 1), 480, 7, true);
     Forest(s, 456, S(kOrange, 1), S(kGreen, 2), S(kGreen, 1), 70, 320);
-    Abyss(s, 456, G(0));
-    return Floor(Material::kStone, S(kLime, 10), S(kGreen, 6), G(10), G(5), G(7), G(6));
+    Mist(s, 462, S(kBlue, 2), S(kBlue, 4));
+    return Deck(Floor(Material::kStone, S(kLime, 10), S(kGreen, 6), G(10), G(5), G(7), G(6)));
 }
 
 FloorStyle Barracks(Scene& s) {  // 17
@@ -314,17 +373,18 @@ FloorStyle Barracks(Scene& s) {  // 17
     });
     Racks(s, 200, 160, 48, S(kOrange, 1), G(16), S(kRed, 4), 0);
     Torches(s, 150, 320, 9, G(4), kYellow);
-    return Floor(Material::kWood, S(kYellow, 10), S(kOrange, 7), S(kOrange, 5), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    return Deck(Floor(Material::kWood, S(kYellow, 10), S(kOrange, 7), S(kOrange, 5), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 1)));
 }
 
 FloorStyle DemonChapel(Scene& s) {  // 18
     HallWall(s, 480, S(kPurple, 1), S(kPurple, 0));
     ArchWindows(s, 10, 170, 320, 40, 50, S(kRed, 4), S(kPurple, 0), S(kRed, 7));
     Niches(s, 16, 130, 320, 180, 60, S(kPurple, 0), S(kPurple, 3), 3, G(9), G(5));
-    Abyss(s, 213, S(kPurple, 0));
+    // Below the chapel's bridges, its crypt: arches sunk in a purple haze.
+    Undercroft(s, 213, S(kPurple, 1), S(kPurple, 0), G(1), S(kPurple, 3), 160);
     Mist(s, 440, S(kPurple, 2), S(kPurple, 4));
-    return Floor(Material::kStone, G(24), G(17), G(10), G(4), G(6), G(5));
+    return Deck(Floor(Material::kStone, G(24), G(17), G(10), G(4), G(6), G(5)));
 }
 
 FloorStyle ClockTower(Scene& s) {  // 19
@@ -344,16 +404,19 @@ FloorStyle ClockTower(Scene& s) {  // 19
     AtWorld(s, 1740, 60, [&](int x) { Gear(s, x, 200, 40, 9, S(kYellow, 3), S(kOrange, 1), 0.3); });
     AtWorld(s, 2200, 90, [&](int x) { Gear(s, x, 330, 56, 12, S(kYellow, 3), S(kOrange, 1), 0.6); });
     Pillars(s, 230, 480, 320, 200, 20, S(kOrange, 3), S(kOrange, 5), S(kOrange, 0));
-    Abyss(s, 456, G(0));
-    return Floor(Material::kWood, S(kYellow, 12), S(kYellow, 8), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3),
-                 S(kOrange, 2));
+    return Deck(Floor(Material::kWood, S(kYellow, 12), S(kYellow, 8), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3),
+                      S(kOrange, 2)));
 }
 
 FloorStyle SpiderDen(Scene& s) {  // 20
     Bands(s, 0, 480, kViolet, 0, 2);
     CaveRock(s, S(kViolet, 2), S(kViolet, 1), 383);
     Webs(s, 320, 110, G(13));
-    return Floor(Material::kRock, G(20), G(13), S(kViolet, 3), S(kViolet, 1), S(kViolet, 2), S(kViolet, 1));
+    // The den's floor is a crust over a webbed hollow.
+    Bands(s, 383, 480, kViolet, 1, 0);
+    Spires(s, 480, 70, S(kViolet, 2), 80, 21);
+    Webs(s, 160, 40, G(9));
+    return Deck(Floor(Material::kRock, G(20), G(13), S(kViolet, 3), S(kViolet, 1), S(kViolet, 2), S(kViolet, 1)));
 }
 
 FloorStyle KnightHall(Scene& s) {  // 21
@@ -362,7 +425,8 @@ FloorStyle KnightHall(Scene& s) {  // 21
     Banners(s, 50, 150, 320, 246, 44, S(kBlue, 4), G(18), G(22));
     Torches(s, 270, 160, 80, G(6), kOrange);
     Vault(s, S(kBlue, 2), S(kBlue, 0), 320);
-    return Floor(Material::kStone, G(23), G(17), S(kBlue, 3), S(kBlue, 1), S(kBlue, 2), S(kBlue, 1));
+    Undercroft(s, 395, S(kBlue, 1), S(kBlue, 0), G(1), S(kBlue, 2), 160);
+    return Deck(Floor(Material::kStone, G(23), G(17), S(kBlue, 3), S(kBlue, 1), S(kBlue, 2), S(kBlue, 1)));
 }
 
 FloorStyle Ballroom(Scene& s) {  // 22
@@ -371,8 +435,12 @@ FloorStyle Ballroom(Scene& s) {  // 22
     Pillars(s, 0, 297, 320, 0, 22, S(kMagenta, 3), S(kMagenta, 5), S(kMagenta, 0));
     Curtains(s, 150, 320, S(kMagenta, 4), S(kMagenta, 2));
     Torches(s, 240, 160, 140, S(kYellow, 4), kYellow);
-    return Floor(Material::kMarble, S(kYellow, 12), S(kYellow, 8), S(kMagenta, 5), S(kMagenta, 2), S(kMagenta, 3),
-                 S(kMagenta, 1));
+    // The dance floor is a gallery over the lower hall: its windows and
+    // pillars go on down below the walk.
+    ArchWindows(s, 330, 200, 160, 50, 60, S(kViolet, 3), S(kYellow, 2), S(kViolet, 5));
+    Pillars(s, 309, 480, 320, 0, 22, S(kMagenta, 2), S(kMagenta, 4), S(kMagenta, 0));
+    return Deck(Floor(Material::kMarble, S(kYellow, 12), S(kYellow, 8), S(kMagenta, 5), S(kMagenta, 2), S(kMagenta, 3),
+                      S(kMagenta, 1)));
 }
 
 FloorStyle Armoury(Scene& s) {  // 23
@@ -380,26 +448,34 @@ FloorStyle Armoury(Scene& s) {  // 23
     Racks(s, 190, 160, 48, S(kOrange, 2), G(18), S(kRed, 3), 0);
     Banners(s, 40, 90, 320, 90, 30, S(kRed, 3), S(kYellow, 7), G(20));
     Torches(s, 150, 320, 250, G(6), kOrange);
-    return Floor(Material::kStone, G(25), G(18), G(11), G(5), G(7), G(6));
+    Undercroft(s, 437, G(4), G(2), G(1), G(7), 160);
+    return Deck(Floor(Material::kStone, G(25), G(18), G(11), G(5), G(7), G(6)));
 }
 
 FloorStyle Kennel(Scene& s) {  // 24
-    s.c.Box(0, 0, kPanelW, 480, S(kOrange, 2));
-    for (int y = 0; y < 425; y += 16) s.c.Box(0, y, kPanelW, y + 1, S(kOrange, 1));
+    s.c.Box(0, 0, kPanelW, 480, S(kYellow, 2));
+    for (int y = 0; y < 425; y += 16) s.c.Box(0, y, kPanelW, y + 1, S(kYellow, 1));
+
     // Kennel doors, barred, opening onto the floor.
     Arcade(s, 290, 135, 320, 40, 90, S(kOrange, 0), S(kOrange, 3));
     Bars(s, 334, 91, 320, 46, 78, S(kOrange, 0), G(8));
     Chains(s, 0, 160, 160, 130, G(6));
-    return Floor(Material::kEarth, S(kYellow, 10), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    // The kennels stand on a timber floor over the pens below.
+    s.c.Box(0, 425, kPanelW, kPanelH, S(kOrange, 0));
+    s.c.Box(0, 462, kPanelW, kPanelH, S(kYellow, 5));  // straw on the pens' floor
+    Bars(s, 446, 60, 160, 30, 90, G(1), G(6));
+
+    return Deck(Floor(Material::kWood, S(kYellow, 10), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 1)));
 }
 
 FloorStyle UndergroundLake(Scene& s) {  // 25
     Bands(s, 0, 480, kCyan, 0, 2);
     CaveRock(s, S(kCyan, 2), S(kCyan, 1), 300);
-    Abyss(s, 299, S(kCyan, 0));
+    Bands(s, 299, 330, kCyan, 1, 0);
     Water(s, 330, kCyan, 4);
-    return Floor(Material::kRock, G(22), G(15), S(kCyan, 3), S(kCyan, 1), S(kCyan, 2), S(kCyan, 1));
+    Spires(s, 470, 90, S(kCyan, 1), 128, 25);
+    return Deck(Floor(Material::kRock, G(22), G(15), S(kCyan, 3), S(kCyan, 1), S(kCyan, 2), S(kCyan, 1)));
 }
 
 FloorStyle MadCorridor(Scene& s) {  // 26
@@ -415,8 +491,11 @@ FloorStyle MadCorridor(Scene& s) {  // 26
         Eye(s, x + 100 + static_cast<int>(r % 60), 90 + static_cast<int>((r >> 8) % 80), 14, G(20), S(kRed, 5), G(1),
             S(kMagenta, 3));
     });
-    return Floor(Material::kMarble, S(kLime, 12), S(kLime, 8), S(kPurple, 4), S(kPurple, 1), S(kPurple, 2),
-                 S(kPurple, 1));
+    // Below the floor the rings spin on into the dark.
+    Bands(s, 395, 480, kMagenta, 1, 0);
+    EachCell(s, 320, 150, [&](int x, int, uint32_t) { Ring(s, x + 160, 470, 50, 4, S(kLime, 2)); });
+    return Deck(Floor(Material::kMarble, S(kLime, 12), S(kLime, 8), S(kPurple, 4), S(kPurple, 1), S(kPurple, 2),
+                      S(kPurple, 1)));
 }
 
 FloorStyle CoffinCrypt(Scene& s) {  // 27
@@ -425,8 +504,10 @@ FloorStyle CoffinCrypt(Scene& s) {  // 27
     Niches(s, 200, 120, 320, 200, 60, G(2), G(10), 1, S(kOrange, 7), S(kOrange, 3));
     Vault(s, G(9), G(3), 160);
     Torches(s, 260, 320, 90, G(4), kOrange);
-    return Floor(Material::kStone, S(kYellow, 11), S(kOrange, 7), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    // The crypt's lower vault under the walk, its coffins shelved in the dark.
+    Undercroft(s, 419, G(4), G(2), G(1), G(8), 160);
+    return Deck(Floor(Material::kStone, S(kYellow, 11), S(kOrange, 7), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 1)));
 }
 
 FloorStyle ExecutionGround(Scene& s) {  // 28
@@ -440,9 +521,9 @@ FloorStyle ExecutionGround(Scene& s) {  // 28
         s.c.Box(gx + 34, 255, gx + 36, 280, S(kPurple, 0));
     });
     EachCell(s, 160, 4, [&](int x, int, uint32_t) { s.c.Box(x + 76, 222, x + 80, 456, S(kOrange, 1)); });
-    Abyss(s, 456, G(0));
-    return Floor(Material::kWood, S(kOrange, 11), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    Mist(s, 460, S(kMagenta, 2), S(kMagenta, 4));
+    return Deck(Floor(Material::kWood, S(kOrange, 11), S(kOrange, 7), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2),
+                      S(kOrange, 1)));
 }
 
 FloorStyle EyeAltar(Scene& s) {  // 29
@@ -450,10 +531,11 @@ FloorStyle EyeAltar(Scene& s) {  // 29
     AtWorld(s, 320, 80, [&](int x) { Eye(s, x, 110, 46, G(22), S(kRed, 6), G(0), S(kIndigo, 3)); });
     AtWorld(s, 2240, 80, [&](int x) { Eye(s, x, 110, 46, G(22), S(kRed, 6), G(0), S(kIndigo, 3)); });
     Pillars(s, 0, 480, 320, 150, 28, S(kIndigo, 3), S(kIndigo, 5), S(kIndigo, 0));
-    Abyss(s, 308, S(kIndigo, 0));
-    Bands(s, 400, 480, kRed, 0, 2);
-    return Floor(Material::kMarble, S(kYellow, 11), S(kOrange, 8), S(kIndigo, 4), S(kIndigo, 1), S(kIndigo, 2),
-                 S(kIndigo, 1));
+    // The altar's pit: a shaft of arches down to a red glow.
+    Undercroft(s, 308, S(kRed, 1), S(kRed, 0), G(1), S(kRed, 3), 160);
+    Bands(s, 420, 480, kRed, 0, 3);
+    return Deck(Floor(Material::kMarble, S(kYellow, 11), S(kOrange, 8), S(kIndigo, 4), S(kIndigo, 1), S(kIndigo, 2),
+                      S(kIndigo, 1)));
 }
 
 FloorStyle SnakeLair(Scene& s) {  // 30
@@ -466,9 +548,16 @@ FloorStyle SnakeLair(Scene& s) {  // 30
     EachCell(s, 160, 20, [&](int x, int, uint32_t r) {
         s.Ellipse(x + static_cast<int>(r % 120), 30 + static_cast<int>((r >> 8) % 150), 16, 11, G(1));
     });
-    Abyss(s, 297, G(0));
-    return Floor(Material::kRock, S(kLime, 11), S(kLime, 7), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    // Below the hills, the lair's pit: coils of roots over dark water.
+    Bands(s, 297, 480, kGreen, 2, 0);
+    for (int band = 0; band < 2; ++band)
+        for (int x = 0; x < kPanelW; ++x) {
+            const double y = 350 + band * 50 + 12 * std::sin(WrapX(s, s.x0 + x) * 2 * std::numbers::pi / 200.0 + band);
+            s.c.Box(x, static_cast<int>(y), x + 1, static_cast<int>(y) + 6, S(kLime, 1));
+        }
+    Water(s, 456, kGreen, 3);
+    return Deck(
+        Floor(Material::kRock, S(kLime, 11), S(kLime, 7), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2), S(kOrange, 1)));
 }
 
 FloorStyle RoseGarden(Scene& s) {  // 31
@@ -486,7 +575,13 @@ FloorStyle RoseGarden(Scene& s) {  // 31
         for (int i = 0; i < 6; ++i)  // and on the hedge below it
             s.Ellipse(x + 20 + ((r >> (i * 4)) % 280), 345 + ((r >> (i * 3 + 2)) % 60), 5, 4, S(kRed, 6));
     });
-    return Floor(Material::kEarth, S(kYellow, 12), G(20), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3), S(kOrange, 2));
+    // The path is a garden bridge over a lily pond.
+    Water(s, 452, kPink, 5);
+    EachCell(s, 80, 51, [&](int x, int, uint32_t r) {
+        s.Ellipse(x + static_cast<int>(r % 70), 460 + static_cast<int>((r >> 8) % 14), 10, 3, S(kGreen, 5));
+    });
+    return Deck(
+        Floor(Material::kEarth, S(kYellow, 12), G(20), S(kOrange, 5), S(kOrange, 2), S(kOrange, 3), S(kOrange, 2)));
 }
 
 FloorStyle ArcherRamparts(Scene& s) {  // 32
@@ -500,7 +595,9 @@ FloorStyle ArcherRamparts(Scene& s) {  // 32
     s.c.Box(0, 330, kPanelW, 443, G(10));  // the parapet behind the walk
     EachCell(s, 40, 0, [&](int x, int, uint32_t) { s.c.Box(x, 318, x + 22, 330, G(10)); });
     EachCell(s, 160, 0, [&](int x, int, uint32_t) { s.c.Box(x + 78, 350, x + 82, 390, G(3)); });
-    return Floor(Material::kStone, G(26), G(20), G(13), G(7), G(9), G(8));
+    // The walk runs along the top of the wall's outer face.
+    Blocks(s, 443, kPanelH, G(8), G(6), 12, 64);
+    return Deck(Floor(Material::kStone, G(26), G(20), G(13), G(7), G(9), G(8)));
 }
 
 FloorStyle Treasury(Scene& s) {  // 33
@@ -508,9 +605,8 @@ FloorStyle Treasury(Scene& s) {  // 33
     Niches(s, 20, 110, 320, 50, 70, S(kYellow, 0), S(kYellow, 4), 1, S(kYellow, 8), S(kYellow, 3));
     Niches(s, 250, 120, 320, 130, 70, S(kYellow, 0), S(kYellow, 4), 1, S(kYellow, 8), S(kYellow, 3));
     Banners(s, 240, 120, 320, 20, 40, S(kRed, 3), S(kYellow, 7), S(kYellow, 10));
-    Abyss(s, 456, G(0));
-    return Floor(Material::kMarble, S(kYellow, 13), S(kYellow, 9), S(kYellow, 5), S(kYellow, 2), S(kYellow, 3),
-                 S(kYellow, 2));
+    return Deck(Floor(Material::kMarble, S(kYellow, 13), S(kYellow, 9), S(kYellow, 5), S(kYellow, 2), S(kYellow, 3),
+                      S(kYellow, 2)));
 }
 
 FloorStyle Smithy(Scene& s) {  // 34
@@ -522,7 +618,12 @@ FloorStyle Smithy(Scene& s) {  // 34
         s.Ellipse(x + 115, 320, 30, 10, S(kYellow, 10));
     });
     Racks(s, 120, 320, 220, G(2), G(14), G(9), 1);
-    return Floor(Material::kMetal, G(22), G(15), G(7), G(2), G(4), G(3));
+    // An iron grating over the forges' ash pit and its embers.
+    Bands(s, 443, kPanelH, kOrange, 0, 4);
+    EachCell(s, 32, 33, [&](int x, int, uint32_t r) {
+        s.Ellipse(x + static_cast<int>(r % 28), 470 + static_cast<int>((r >> 8) % 8), 3, 2, S(kYellow, 9));
+    });
+    return Deck(Floor(Material::kMetal, G(22), G(15), G(7), G(2), G(4), G(3)));
 }
 
 FloorStyle Dungeon(Scene& s) {  // 35
@@ -531,7 +632,9 @@ FloorStyle Dungeon(Scene& s) {  // 35
     Chains(s, 0, 180, 320, 60, G(8));
     Chains(s, 0, 140, 320, 260, G(8));
     Torches(s, 170, 320, 40, G(8), kOrange);
-    return Floor(Material::kStone, S(kOrange, 11), S(kOrange, 7), G(9), G(3), G(5), G(4));
+    // The oubliette below the walk: a barred hole into the dark.
+    Bars(s, 450, 40, 320, 180, 120, G(1), G(6));
+    return Deck(Floor(Material::kStone, S(kOrange, 11), S(kOrange, 7), G(9), G(3), G(5), G(4)));
 }
 
 FloorStyle Arena(Scene& s) {  // 36
@@ -551,8 +654,11 @@ FloorStyle Arena(Scene& s) {  // 36
         s.c.Box(x + 80, 40, x + 83, 160, G(6));
         s.Triangle(x + 83, 42, x + 83, 70, x + 120, 56, k % 2 ? S(kRed, 6) : S(kBlue, 6));
     });
-    return Floor(Material::kEarth, S(kYellow, 12), S(kYellow, 8), S(kYellow, 6), S(kOrange, 4), S(kOrange, 5),
-                 S(kOrange, 4));
+    // The sand floor is boards over the cells beneath the arena.
+    s.c.Box(0, 416, kPanelW, kPanelH, S(kOrange, 4));
+    Arcade(s, 436, 60, 160, 70, 50, S(kOrange, 1), S(kOrange, 6));
+    return Deck(Floor(Material::kWood, S(kYellow, 12), S(kYellow, 8), S(kYellow, 6), S(kOrange, 4), S(kOrange, 5),
+                      S(kOrange, 4)));
 }
 
 FloorStyle GhostValley(Scene& s) {  // 37
@@ -561,7 +667,7 @@ FloorStyle GhostValley(Scene& s) {  // 37
     Mountains(s, 330, 220, S(kTeal, 0), S(kTeal, 5), 320);
     Mist(s, 300, S(kTeal, 2), S(kTeal, 4));
     Wisps(s, 120, 280, S(kTeal, 6), 160);
-    return Floor(Material::kRock, G(22), G(14), S(kTeal, 2), S(kTeal, 0), S(kTeal, 1), S(kTeal, 1));
+    return Deck(Floor(Material::kRock, G(22), G(14), S(kTeal, 2), S(kTeal, 0), S(kTeal, 1), S(kTeal, 1)));
 }
 
 FloorStyle CursedTower(Scene& s) {  // 38
@@ -578,16 +684,24 @@ FloorStyle CursedTower(Scene& s) {  // 38
         }
     });
     Chains(s, 0, 120, 320, 140, G(6));
-    return Floor(Material::kStone, S(kPurple, 12), S(kPurple, 8), S(kPurple, 4), S(kPurple, 1), S(kPurple, 2),
-                 S(kPurple, 1));
+    Undercroft(s, 428, S(kPurple, 1), S(kPurple, 0), G(1), S(kLime, 2), 160);
+    return Deck(Floor(Material::kStone, S(kPurple, 12), S(kPurple, 8), S(kPurple, 4), S(kPurple, 1), S(kPurple, 2),
+                      S(kPurple, 1)));
 }
 
 FloorStyle SpearCorridor(Scene& s) {  // 39
     HallWall(s, 312, S(kOrange, 1), S(kOrange, 0));
     Banners(s, 30, 120, 320, 60, 40, S(kTeal, 3), S(kYellow, 7), S(kYellow, 9));
     Racks(s, 90, 320, 200, S(kOrange, 0), G(12), S(kTeal, 3), 1);
-    Abyss(s, 265, G(0));
-    return Floor(Material::kStone, G(25), G(18), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2), S(kOrange, 1));
+    // Under the corridor's broken floor, a pit lined with stakes.
+    Undercroft(s, 265, S(kOrange, 0), G(2), G(1), S(kOrange, 2), 320);
+    Bands(s, 420, kPanelH, kOrange, 0, 1);
+    EachCell(s, 20, 39, [&](int x, int, uint32_t r) {  // the stakes at the bottom
+        const double h = 26 + static_cast<int>(r % 16);
+        s.Triangle(x + 2, kPanelH, x + 16, kPanelH, x + 9, kPanelH - h, G(11));
+        s.Triangle(x + 9, kPanelH, x + 16, kPanelH, x + 9, kPanelH - h, G(7));
+    });
+    return Deck(Floor(Material::kStone, G(25), G(18), S(kOrange, 4), S(kOrange, 1), S(kOrange, 2), S(kOrange, 1)));
 }
 
 FloorStyle DeadGarden(Scene& s) {  // 40
@@ -596,8 +710,7 @@ FloorStyle DeadGarden(Scene& s) {  // 40
     Graves(s, 330, G(6), G(9), 64);
     BareTrees(s, 456, 300, S(kGreen, 0), 320);
     Mist(s, 380, S(kGreen, 2), S(kGreen, 3));
-    Abyss(s, 456, G(0));
-    return Floor(Material::kStone, G(23), G(16), G(10), G(4), G(6), G(5));
+    return Deck(Floor(Material::kStone, G(23), G(16), G(10), G(4), G(6), G(5)));
 }
 
 FloorStyle MagicTower(Scene& s) {  // 41
@@ -616,8 +729,9 @@ FloorStyle MagicTower(Scene& s) {  // 41
             s.Ellipse(x + 250 + std::cos(a) * 70, 230 + std::sin(a) * 70, 4, 4, glow);
         }
     });
-    return Floor(Material::kMarble, S(kViolet, 12), S(kViolet, 8), S(kIndigo, 4), S(kIndigo, 2), S(kIndigo, 3),
-                 S(kIndigo, 1));
+    Undercroft(s, 455, S(kIndigo, 1), S(kIndigo, 0), S(kBlue, 0), S(kIndigo, 3), 160);
+    return Deck(Floor(Material::kMarble, S(kViolet, 12), S(kViolet, 8), S(kIndigo, 4), S(kIndigo, 2), S(kIndigo, 3),
+                      S(kIndigo, 1)));
 }
 
 FloorStyle WolfThrone(Scene& s) {  // 42
@@ -627,7 +741,8 @@ FloorStyle WolfThrone(Scene& s) {  // 42
     Banners(s, 40, 170, 640, 130, 50, S(kRed, 4), G(16), G(20));
     Banners(s, 40, 170, 640, 460, 50, S(kRed, 4), G(16), G(20));
     Throne(s, 320, 413, 200, G(4), G(7), S(kRed, 3));
-    return Floor(Material::kMarble, S(kYellow, 12), G(18), G(9), G(4), G(6), G(5));
+    Undercroft(s, 425, G(3), G(1), G(0), G(6), 160);
+    return Deck(Floor(Material::kMarble, S(kYellow, 12), G(18), G(9), G(4), G(6), G(5)));
 }
 
 FloorStyle Mausoleum(Scene& s) {  // 43
@@ -638,10 +753,7 @@ FloorStyle Mausoleum(Scene& s) {  // 43
     // The crypt's depth below the walk, where the dead lie and bats dive.
     Abyss(s, 436, S(kGreen, 0));
     Mist(s, 455, S(kGreen, 2), S(kGreen, 3));
-    FloorStyle f = Floor(Material::kStone, G(24), G(17), G(9), G(4), G(6), G(5));
-    f.faceDepth = 22;
-    f.open = true;
-    return f;
+    return Deck(Floor(Material::kStone, G(24), G(17), G(9), G(4), G(6), G(5)));
 }
 
 FloorStyle ReaperCathedral(Scene& s) {  // 44
@@ -651,7 +763,9 @@ FloorStyle ReaperCathedral(Scene& s) {  // 44
     Pillars(s, 0, 480, 640, 524, 36, S(kPurple, 2), S(kPurple, 4), G(1));
     ArchWindows(s, 60, 230, 640, 170, 30, S(kViolet, 3), G(3), S(kViolet, 6));
     ArchWindows(s, 60, 230, 640, 440, 30, S(kViolet, 3), G(3), S(kViolet, 6));
-    return Floor(Material::kMarble, G(25), S(kPurple, 8), S(kPurple, 3), S(kPurple, 1), S(kPurple, 2), S(kPurple, 1));
+    Undercroft(s, 425, S(kPurple, 1), G(1), G(0), S(kViolet, 3), 160);
+    return Deck(
+        Floor(Material::kMarble, G(25), S(kPurple, 8), S(kPurple, 3), S(kPurple, 1), S(kPurple, 2), S(kPurple, 1)));
 }
 
 FloorStyle DeadCathedral(Scene& s) {  // 45
@@ -659,8 +773,10 @@ FloorStyle DeadCathedral(Scene& s) {  // 45
     ArchWindows(s, 0, 190, 320, 40, 70, S(kSky, 4), G(4), S(kSky, 7));
     Pillars(s, 0, 480, 320, 125, 26, G(7), G(11), G(3));
     Bands(s, 213, 480, kBlue, 1, 0);
+    // The nave's lower arches under the broken walk.
+    Arcade(s, 250, 230, 160, 30, 100, S(kBlue, 0), S(kBlue, 2));
     Mist(s, 430, G(8), G(12));
-    return Floor(Material::kStone, G(24), G(17), G(8), G(3), G(5), G(4));
+    return Deck(Floor(Material::kStone, G(24), G(17), G(8), G(3), G(5), G(4)));
 }
 
 FloorStyle SkyCorridor(Scene& s) {  // 46
@@ -669,10 +785,7 @@ FloorStyle SkyCorridor(Scene& s) {  // 46
     Pillars(s, 20, 310, 160, 60, 24, G(24), G(28), G(18));
     s.c.Box(0, 0, kPanelW, 20, G(22));
     Clouds(s, 380, 80, G(26), G(28), 160);
-    FloorStyle f = Floor(Material::kMarble, G(29), G(23), G(19), G(15), G(16), G(14));
-    f.faceDepth = 36;
-    f.open = true;
-    return f;
+    return Deck(Floor(Material::kMarble, G(29), G(23), G(19), G(15), G(16), G(14)));
 }
 
 FloorStyle Hellfire(Scene& s) {  // 47
@@ -683,7 +796,9 @@ FloorStyle Hellfire(Scene& s) {  // 47
         s.c.Box(x + static_cast<int>(r % 60), 20 + static_cast<int>((r >> 8) % 240), x + static_cast<int>(r % 60) + 2,
                 22 + static_cast<int>((r >> 8) % 240), G(6));
     });
-    return Floor(Material::kRock, G(20), G(13), S(kRed, 2), S(kRed, 0), S(kRed, 1), S(kRed, 1));
+    // The ledge hangs over a lake of fire.
+    Lava(s, 452);
+    return Deck(Floor(Material::kRock, G(20), G(13), S(kRed, 2), S(kRed, 0), S(kRed, 1), S(kRed, 1)));
 }
 
 FloorStyle FinalCorridor(Scene& s) {  // 48
@@ -692,8 +807,9 @@ FloorStyle FinalCorridor(Scene& s) {  // 48
     Pillars(s, 0, 480, 320, 0, 30, S(kYellow, 4), S(kYellow, 7), S(kYellow, 2));
     Banners(s, 40, 140, 320, 250, 40, S(kRed, 3), S(kYellow, 8), S(kYellow, 11));
     Vault(s, S(kYellow, 3), S(kYellow, 1), 320);
-    return Floor(Material::kMarble, S(kYellow, 13), S(kYellow, 9), S(kIndigo, 4), S(kIndigo, 1), S(kIndigo, 2),
-                 S(kIndigo, 1));
+    Undercroft(s, 413, S(kIndigo, 1), S(kIndigo, 0), G(1), S(kYellow, 2), 160);
+    return Deck(Floor(Material::kMarble, S(kYellow, 13), S(kYellow, 9), S(kIndigo, 4), S(kIndigo, 1), S(kIndigo, 2),
+                      S(kIndigo, 1)));
 }
 
 FloorStyle DemonLord(Scene& s) {  // 49
@@ -703,7 +819,8 @@ FloorStyle DemonLord(Scene& s) {  // 49
     s.Ellipse(320, 170, 30, 30, S(kMagenta, 8));
     Pillars(s, 0, 480, 640, 40, 60, G(4), G(7), G(0));
     Pillars(s, 0, 480, 640, 540, 60, G(4), G(7), G(0));
-    return Floor(Material::kMarble, S(kMagenta, 11), S(kMagenta, 7), G(5), G(2), G(3), G(2));
+    Bands(s, 425, kPanelH, kRed, 0, 3);
+    return Deck(Floor(Material::kMarble, S(kMagenta, 11), S(kMagenta, 7), G(5), G(2), G(3), G(2)));
 }
 
 FloorStyle ThunderVillage(Scene& s) {  // 50
@@ -718,8 +835,11 @@ FloorStyle ThunderVillage(Scene& s) {  // 50
     Mountains(s, 340, 120, G(3), G(3), 320);
     s.c.Box(0, 340, kPanelW, 443, S(kGreen, 1));  // the fields the village stands in
     Village(s, 400, S(kOrange, 2), S(kRed, 2), S(kYellow, 9));
-    return Floor(Material::kEarth, S(kLime, 9), S(kGreen, 5), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2),
-                 S(kOrange, 1));
+    // The road is a raised bank above the river.
+    s.c.Box(0, 443, kPanelW, kPanelH, S(kGreen, 1));
+    Water(s, 462, kBlue, 3);
+    return Deck(
+        Floor(Material::kEarth, S(kLime, 9), S(kGreen, 5), S(kOrange, 3), S(kOrange, 1), S(kOrange, 2), S(kOrange, 1)));
 }
 
 using Painter = FloorStyle (*)(Scene&);
