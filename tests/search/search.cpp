@@ -75,6 +75,9 @@ std::vector<Macro> Macros(uint8_t d) {
         run({{kDown, 8}}),
         run({{uint8_t(d | kSpecial), 2}, {d, 6}}),
         run({{uint8_t(o | kJump), 2}, {o, 6}}),
+        // A swing begun the frame after the jump is out at the top of it.
+        run({{kJump, 1}, {uint8_t(kJump | kAttack), 2}, {0, 5}}),
+        run({{uint8_t(d | kJump), 1}, {uint8_t(d | kJump | kAttack), 2}, {d, 5}}),
     };
 }
 

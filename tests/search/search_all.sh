@@ -20,7 +20,8 @@ one() {
   local s=$1 h=$2 try=0 line
   for opts in "--beam 24 --hp-weight 40" "--beam 48 --hp-weight 150" "--beam 96 --hp-weight 150" \
     "--beam 96 --hp-weight 150 --seed 7$s --max-frames 12000" "--beam 192 --hp-weight 300 --max-frames 12000" \
-    "--beam 192 --hp-weight 80 --seed 9$s --max-frames 12000"; do
+    "--beam 192 --hp-weight 80 --seed 9$s --max-frames 12000" "--beam 512 --hp-weight 150 --max-frames 12000" \
+    "--beam 1024 --hp-weight 300 --seed 5$s --max-frames 12000" "--fine 1 --beam 600 --hp-weight 100 --max-frames 12000"; do
     try=$((try + 1))
     [ "$try" -lt "$first" ] && continue
     # shellcheck disable=SC2086
