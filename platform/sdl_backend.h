@@ -68,6 +68,8 @@ public:
 
     // Exposed for the benchmark: palette lookup of one frame into 32-bit pixels.
     static void ConvertFrame(const Surface& frame, const uint32_t* lut, uint32_t* out, int pitchPixels);
+    // The game's window, for benchmarks and tests that size or read it.
+    SDL_Window* Window() const { return window_; }
 
     struct Timer;
 
