@@ -66,6 +66,9 @@ int ScanCode(SDL_Scancode sc) {
 // window: a renderer may show two or three buffers in turn.
 constexpr int kRepaintFrames = 3;
 
+// In frame pixels: see PresentRendered.
+constexpr float kTieShift = 1.0f / 64;
+
 // A GPU driver opens a DRM render node (or NVIDIA's own device). Without one
 // the only GL is a software one, and setting it up just to find that out
 // would cost the start-up a good part of a second.
@@ -284,7 +287,17 @@ bool SdlBackend::PresentRendered(const Surface& frame) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (accelerated_) {
+        // A GPU samples at each window pixel's exact centre; SDL's own
+        // stretch (16.16 steps, rounded down) samples just before it, and so
+        // takes the frame pixel before a tie. Shifted by 1/64 frame pixel,
+        // above a GPU's sampling precision and below the gap to the next
+        // pixel, the GPU takes the same one and the picture is unchanged.
+        const SDL_FRect dst{kTieShift, kTieShift, static_cast<float>(kScreenW), static_cast<float>(kScreenH)};
+        SDL_RenderCopyF(renderer_, texture_, nullptr, &dst);
+    } else {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     return true;
 }
