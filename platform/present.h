@@ -20,6 +20,9 @@ struct PictureRect {
 // the picture keeps the pixels it had when SDL's renderer placed it.
 PictureRect FitPicture(int windowW, int windowH);
 
+// out[i] = lut[in[i]] for n pixels.
+void LookupRow(const uint8_t* in, const uint32_t* lut, uint32_t* out, int n);
+
 // Palette lookup and nearest-neighbour stretch in one pass, from 8-bit frame
 // pixels straight into 32-bit window pixels.
 class FrameStretcher {

@@ -227,8 +227,7 @@ void SdlBackend::ConvertFrame(const Surface& frame, const uint32_t* lut, uint32_
     const int h = frame.Height() < kScreenH ? frame.Height() : kScreenH;
     for (int y = 0; y < h; ++y) {
         const uint8_t* in = frame.Row(y);
-        uint32_t* o = out + static_cast<size_t>(y) * pitchPixels;
-        for (int x = 0; x < w; ++x) o[x] = lut[in[x]];
+        LookupRow(in, lut, out + static_cast<size_t>(y) * pitchPixels, w);
     }
 }
 
