@@ -30,19 +30,13 @@ public:
     // Tables for a srcW x srcH frame drawn dstW x dstH; rebuilt only when the
     // sizes change.
     void Resize(int srcW, int srcH, int dstW, int dstH);
-    int SourceW() const { return srcW_; }
-    int SourceH() const { return srcH_; }
-    int Width() const { return dstW_; }
-    int Height() const { return dstH_; }
-    // The source pixel each destination column and row shows.
-    const std::vector<uint16_t>& Columns() const { return cols_; }
-    const std::vector<uint16_t>& Rows() const { return rows_; }
     // Writes the whole dstW x dstH picture at dst, rows pitchPixels apart.
     // The frame must have the size given to Resize.
     void Draw(const Surface& frame, const uint32_t* lut, uint32_t* dst, size_t pitchPixels) const;
 
 private:
     int srcW_ = 0, srcH_ = 0, dstW_ = 0, dstH_ = 0;
+    // The source pixel each destination column and row shows.
     std::vector<uint16_t> cols_;
     std::vector<uint16_t> rows_;
 };
