@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform.h"
+#include "present.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -72,14 +74,37 @@ public:
 
     // Exposed for the benchmark: palette lookup of one frame into 32-bit pixels.
     static void ConvertFrame(const Surface& frame, const uint32_t* lut, uint32_t* out, int pitchPixels);
+    // The game's window, for benchmarks and tests that size or read it.
+    SDL_Window* Window() const { return window_; }
 
     struct Timer;
 
 private:
+    bool SetUpRenderer();
+    bool PresentToWindow(const Surface& frame);
+    bool PresentRendered(const Surface& frame);
+    void BuildLut();
+
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
+    // Either the window's own framebuffer takes the frame (windowSurface_),
+    // or a renderer with a streaming texture does.
+    bool windowSurface_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool accelerated_ = false;
+    // The framebuffer last drawn into, and the picture's place in it.
+    SDL_Surface* target_ = nullptr;
+    void* targetPixels_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    PictureRect picture_{};
+    FrameStretcher stretcher_;
+    // Set by a size change: the next present starts from a black window.
+    bool resized_ = false;
+    // Presents still to repaint the bars (the whole window).
+    int repaint_ = 0;
+    uint32_t format_ = 0;  // SDL pixel format lut_ is made for
+    Color palette_[256] = {};
     uint32_t lut_[256] = {};
     uint32_t userEvent_ = 0;
     std::string error_;
