@@ -327,6 +327,31 @@ std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, in
     return {};
 }
 
+// Plays the winning keys once more from the menu's start with every frame
+// drawn, as the regression test will, and keeps them as a replay when they
+// clear on their last frame: 0 kept, 3 not clearing there, 4 not written.
+int KeepWin(platform::HeadlessBackend& backend, const Options& opt, char rule, const std::vector<uint8_t>& keys,
+            const std::filesystem::path& outDir, int32_t* hp) {
+    platform::SkipPixels(false);
+    backend.keepFrames = true;
+    Replay r;
+    r.stage = opt.stage;
+    r.hero = opt.hero;
+    r.rule = rule;
+    r.seed = opt.seed;
+    r.keys = keys;
+    if (PlayToClear(backend, opt.stage, HeroItemNamed(opt.hero), opt.seed, r.keys) != r.keys.size()) return 3;
+    r.hp = SelectedHero().hp;
+    r.digest = GameDigest();
+    *hp = r.hp;
+    const std::string path = (outDir / ReplayFileName(opt.stage, opt.hero, rule)).string();
+    if (!WriteReplayFile(path, r)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return 4;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // Plays a kept replay again from a fresh start and writes what it ends with
@@ -427,24 +452,15 @@ int main(int argc, char** argv) {
                         opt.hero.c_str(), rule, opt.hitFree ? " without a hit" : "", furthest, secs);
             return 1;
         }
-        Replay r;
-        r.stage = opt.stage;
-        r.hero = opt.hero;
-        r.rule = rule;
-        r.seed = opt.seed;
-        r.keys = keys;
-        pictures(true);
-        if (PlayToClear(backend, opt.stage, heroItem, opt.seed, r.keys) != r.keys.size()) {
-            std::printf("stage %02d %-7s %c won frame by frame but the fresh playback does not clear\n", opt.stage,
-                        opt.hero.c_str(), rule);
-            return 3;
+        int32_t hp = 0;
+        if (const int kept = KeepWin(backend, opt, rule, keys, outDir, &hp); kept != 0) {
+            if (kept == 3)
+                std::printf("stage %02d %-7s %c won frame by frame but the fresh playback does not clear\n", opt.stage,
+                            opt.hero.c_str(), rule);
+            return kept;
         }
-        r.hp = SelectedHero().hp;
-        r.digest = GameDigest();
-        const std::string path = (outDir / ReplayFileName(opt.stage, opt.hero, rule)).string();
-        if (!WriteReplayFile(path, r)) return 4;
         std::printf("stage %02d %-7s %c WON frame by frame%s frames %zu hp %d; %.1f s\n", opt.stage, opt.hero.c_str(),
-                    rule, opt.hitFree ? " without a hit" : "", r.keys.size(), r.hp, secs);
+                    rule, opt.hitFree ? " without a hit" : "", keys.size(), hp, secs);
         return 0;
     }
 
@@ -605,28 +621,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Replay r;
-    r.stage = opt.stage;
-    r.hero = opt.hero;
-    r.rule = rule;
-    r.seed = opt.seed;
-    r.keys = KeysOf(paths, won, toward, away);
-
-    // Once more from a fresh start, as the regression test will play it.
-    const size_t clearedAt = PlayToClear(backend, opt.stage, heroItem, opt.seed, r.keys);
-    if (clearedAt != r.keys.size() || static_cast<int32_t>(r.keys.size()) != wonFrames) {
-        std::printf("stage %02d %-7s %c WON in search at frame %d but the fresh playback %s\n", opt.stage,
-                    opt.hero.c_str(), rule, wonFrames, clearedAt == 0 ? "does not clear" : "clears elsewhere");
-        return 3;
-    }
-    r.hp = SelectedHero().hp;
-    r.digest = GameDigest();
-    const std::string path = (outDir / ReplayFileName(opt.stage, opt.hero, rule)).string();
-    if (!WriteReplayFile(path, r)) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return 4;
+    const std::vector<uint8_t> keys = KeysOf(paths, won, toward, away);
+    int32_t hp = 0;
+    const int kept =
+        static_cast<int32_t>(keys.size()) == wonFrames ? KeepWin(backend, opt, rule, keys, outDir, &hp) : 3;
+    if (kept != 0) {
+        if (kept == 3)
+            std::printf("stage %02d %-7s %c WON in search at frame %d but the fresh playback does not clear there\n",
+                        opt.stage, opt.hero.c_str(), rule, wonFrames);
+        return kept;
     }
     std::printf("stage %02d %-7s %c WON frames %zu hp %d; %d falls; %.1f s\n", opt.stage, opt.hero.c_str(), rule,
-                r.keys.size(), r.hp, deaths, seconds);
+                keys.size(), hp, deaths, seconds);
     return 0;
 }
