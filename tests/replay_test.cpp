@@ -53,10 +53,10 @@ TEST_F(StageRun, StartsWithTheMenusConfirmStillHeld) {
     }
 }
 
-// Standing still where a stage starts costs no hit point for the first two
+// Standing still where a stage starts costs no hit point for the first three
 // seconds, with every hero: a player gets time to see what comes. The final
 // arena's first form raises its pillar under the hero by design.
-TEST_F(StageRun, StandingStillAtTheStartIsSafeForTwoSeconds) {
+TEST_F(StageRun, StandingStillAtTheStartIsSafeForThreeSeconds) {
     for (int32_t stage = 1; stage <= 50; ++stage) {
         if (stage == 49) continue;
         for (const HeroChoice& h : kHeroChoices) {
