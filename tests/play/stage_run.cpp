@@ -13,10 +13,6 @@
 #include "shell/shell.h"
 #include "snapshot.h"
 
-namespace {
-constexpr uint8_t kMenuDown = 2, kMenuRight = 8, kMenuConfirm = 16;
-}  // namespace
-
 const HeroChoice kHeroChoices[5] = {{2, "doran"}, {5, "tavish"}, {0, "seliya"}, {1, "varmiel"}, {6, "nerys"}};
 
 int32_t HeroItemNamed(const std::string& name) {
@@ -39,6 +35,13 @@ void PumpAll(platform::HeadlessBackend& backend) {
     while (backend.TakeMessage(m)) WindowProc(m);
 }
 
+// One menu frame with only the given key held; the frame after lets it go, so
+// that the next press is a fresh one.
+void Press(platform::HeadlessBackend& backend, uint32_t key) {
+    StepFrame(backend, static_cast<uint8_t>(key));
+    StepFrame(backend, 0);
+}
+
 }  // namespace
 
 HeroView SelectedHero() {
@@ -51,17 +54,6 @@ HeroView SelectedHero() {
     }
 }
 
-namespace {
-
-// One menu frame with only the given key held; the frame after lets it go, so
-// that the next press is a fresh one.
-void Press(platform::HeadlessBackend& backend, uint8_t key) {
-    StepFrame(backend, key);
-    StepFrame(backend, 0);
-}
-
-}  // namespace
-
 void StartStageRun(platform::HeadlessBackend& backend, int32_t stage, int32_t hero, uint32_t seed) {
     platform::SetBackend(&backend);
     ResetGameGlobals();
@@ -70,20 +62,20 @@ void StartStageRun(platform::HeadlessBackend& backend, int32_t stage, int32_t he
     // The title comes up with nothing held.
     StepFrame(backend, 0);
     // Title: "player select", then the hero's item, which returns to the title.
-    Press(backend, kMenuDown);
-    Press(backend, kMenuConfirm);
-    for (int32_t i = 0; i < hero; ++i) Press(backend, kMenuDown);
-    Press(backend, kMenuConfirm);
+    Press(backend, kKeyDown);
+    Press(backend, kKeyAlt);
+    for (int32_t i = 0; i < hero; ++i) Press(backend, kKeyDown);
+    Press(backend, kKeyAlt);
     // Title: "stage select" (the cursor is back on it), then the stage: tens
     // with Right, ones with Down.
-    Press(backend, kMenuConfirm);
-    for (int32_t i = 0; i < (stage - 1) / 10; ++i) Press(backend, kMenuRight);
-    for (int32_t i = 0; i < (stage - 1) % 10; ++i) Press(backend, kMenuDown);
+    Press(backend, kKeyAlt);
+    for (int32_t i = 0; i < (stage - 1) / 10; ++i) Press(backend, kKeyRight);
+    for (int32_t i = 0; i < (stage - 1) % 10; ++i) Press(backend, kKeyDown);
     // Nothing between here and the stage's own start draws a random number.
     SeedSnapshotRandom(seed);
     // The confirm starts the stage in this frame; the key is still held when
     // the first play frame reads the keyboard, as a player's finger is.
-    StepFrame(backend, kMenuConfirm);
+    StepFrame(backend, static_cast<uint8_t>(kKeyAlt));
 }
 
 void StepFrame(platform::HeadlessBackend& backend, uint8_t keys) {
