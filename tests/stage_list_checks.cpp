@@ -578,11 +578,41 @@ Findings CheckClearStart(int32_t stage, const StageList& list) {
     return out;
 }
 
+Findings CheckSweepsClear(int32_t stage, const StageList& list) {
+    // A block is 64 pixels square; a ground foe is taken as 64 wide too, or
+    // its patrol bounds and that width. The golem is left out: it walks after
+    // the hero from wherever it starts.
+    constexpr int32_t kBlock = 64;
+    constexpr int32_t kFoot = 64;
+    constexpr int32_t kSameFloor = 8;
+    Findings out;
+    for (const StageObject& b : list) {
+        if (b.cls != C::EnemyIdouYari || IsIdle(b) || b.argc < 4) continue;
+        const int32_t floorY = b.args[1] + kBlock, left = b.args[2], right = b.args[3] + kBlock;
+        for (const StageObject& o : list) {
+            const auto f = kFooting.find(o.cls);
+            if (f == kFooting.end() || o.cls == C::EnemyIdouYari || o.cls == C::EnemyGouremu || IsIdle(o) || o.argc < 2)
+                continue;
+            if (std::abs(o.args[1] + f->second.height - floorY) > kSameFloor) continue;
+            int32_t lo = o.args[0], hi = o.args[0] + kFoot;
+            const Footing& ft = f->second;
+            if (ft.leftArg >= 0 && ft.rightArg < o.argc) {
+                lo = std::min(lo, o.args[ft.leftArg]);
+                hi = std::max(hi, o.args[ft.rightArg] + kFoot);
+            }
+            if (lo < right && hi > left)
+                out.push_back(Where(stage, o) + " stands where " + NameOf(b.cls) + " " + std::to_string(b.slot) +
+                              " slides (" + std::to_string(left) + " to " + std::to_string(right) + ")");
+        }
+    }
+    return out;
+}
+
 Findings CheckAll(int32_t stage, const StageList& list) {
     Findings out;
     for (Findings (*check)(int32_t, const StageList&) :
          {CheckComposition, CheckSlots, CheckIdle, CheckPools, CheckFooting, CheckInTheAir, CheckInsideStage,
-          CheckClearStart}) {
+          CheckClearStart, CheckSweepsClear}) {
         const Findings f = check(stage, list);
         out.insert(out.end(), f.begin(), f.end());
     }

@@ -39,6 +39,9 @@ Findings CheckInTheAir(int32_t stage, const StageList& list);
 Findings CheckInsideStage(int32_t stage, const StageList& list);
 // Nothing live that hurts by touch within 300 pixels of the hero's start.
 Findings CheckClearStart(int32_t stage, const StageList& list);
+// No ground foe starts or patrols where a spear block slides on the same
+// floor: a hero held between the two has nowhere to stand.
+Findings CheckSweepsClear(int32_t stage, const StageList& list);
 
 // All the rules above.
 Findings CheckAll(int32_t stage, const StageList& list);

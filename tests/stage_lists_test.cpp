@@ -321,6 +321,13 @@ TEST_F(StageLists, EverythingLiesInsideTheStageAndTheScreenAndClearOfTheStart) {
     }
 }
 
+TEST_F(StageLists, NoFoeStandsWhereASpearBlockSlides) {
+    for (const int32_t stage : ListedStages()) {
+        const Findings f = CheckSweepsClear(stage, ListCopy(stage));
+        EXPECT_TRUE(f.empty()) << Joined(f);
+    }
+}
+
 // Lists broken on purpose: each fails its own rule, and only that one.
 class BrokenLists : public ::testing::Test {
 protected:
@@ -388,6 +395,19 @@ TEST_F(BrokenLists, AFoeAtTheStartOrPastTheEndIsCaught) {
     list = ListCopy(6);
     list[FirstOf(list, C::EnemyCrow)].args[0] = 3900;
     ExpectOnly(CheckInsideStage, 6, list);
+}
+
+TEST_F(BrokenLists, AFoeWhereASpearBlockSlidesIsCaught) {
+    StageList list = ListCopy(47);
+    const size_t block = FirstOf(list, C::EnemyIdouYari) + 2;
+    const int32_t sweepLeft = list[block].args[2], sweepRight = list[block].args[3];
+    list[FirstOf(list, C::EnemyRedAxArmor)].args[0] = sweepRight + 60;  // by the block's far turn
+    ExpectOnly(CheckSweepsClear, 47, list);
+    list = ListCopy(47);
+    StageObject& guard = list[FirstOf(list, C::EnemyAxArmor)];
+    const int32_t shift = sweepLeft - guard.args[4] + 10;  // its patrol reaching into the sweep
+    for (const int i : {0, 3, 4}) guard.args[i] += shift;
+    ExpectOnly(CheckSweepsClear, 47, list);
 }
 
 TEST_F(BrokenLists, AFlierBelowTheScreenIsCaught) {

@@ -9,7 +9,8 @@
 //
 //   morvane_search_a --stage N --hero NAME --data DIR --out DIR [--beam W]
 //                    [--max-frames F] [--seed S] [--hp-weight PIXELS]
-//                    [--picture FILE.ppm] [--hit-free 1 | --fine 1]
+//                    [--foe-weight PIXELS] [--picture FILE.ppm]
+//                    [--hit-free 1 | --fine 1]
 //   morvane_search_a --restamp FILE.replay --data DIR
 #include <chrono>
 #include <cinttypes>
@@ -112,6 +113,19 @@ int32_t BossHpLeft() {
     return sum;
 }
 
+// Hit points of every foe that is not a boss. Only what this sum loses from
+// one run of keys to the next counts as damage: a foe that revives adds none.
+int32_t FoeHpLeft() {
+    int32_t sum = 0;
+#define ENEMY(Class, array, size, arity, deadArg)                  \
+    if constexpr (!std::string_view(#Class).starts_with("Boss")) { \
+        for (const auto& e : array) sum += HpOf(e);                \
+    }
+#include "enemies/model/registry.def"
+#undef ENEMY
+    return sum;
+}
+
 // The x of the first boss standing; -1 when none.
 int32_t BossX() {
 #define ENEMY(Class, array, size, arity, deadArg)                 \
@@ -162,6 +176,8 @@ struct Node {
     int32_t frames = 0;
     int32_t damage = 0;  // boss hit points taken so far
     int32_t lastBossHp = 0;
+    int32_t foeDamage = 0;  // other foes' hit points taken so far
+    int32_t lastFoeHp = 0;
     int32_t hp = 0;
     int32_t x = 0, y = 0;
 };
@@ -209,6 +225,11 @@ struct Options {
     uint32_t seed = 0;
     std::string picture;   // where a lost run's last frame goes, if anywhere
     double hpWeight = 40;  // how many pixels of way one hit point is worth
+    // How many pixels of way one hit point taken from a foe is worth. A foe
+    // that must be worn down over many swings (a golem, a guarding knight) is
+    // otherwise invisible to the score, and branches that have struck it merge
+    // with those that have not.
+    double foeWeight = 0;
     bool hitFree = false;  // the frame-by-frame walk that takes no hit
     bool fine = false;     // the frame-by-frame walk with attacks, hits allowed
 };
@@ -232,6 +253,8 @@ bool ParseArgs(int argc, char** argv, Options* o) {
             o->picture = v;
         else if (k == "--hp-weight")
             o->hpWeight = std::atof(v.c_str());
+        else if (k == "--foe-weight")
+            o->foeWeight = std::atof(v.c_str());
         else if (k == "--hit-free")
             o->hitFree = v == "1";
         else if (k == "--fine")
@@ -251,12 +274,13 @@ bool ParseArgs(int argc, char** argv, Options* o) {
 // The keys of the first branch to clear, or empty with the furthest x reached.
 std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, int maxFrames, uint8_t toward,
                                bool hitFree, bool attacks, const std::function<double(const HeroView&)>& rankOf,
-                               int32_t* furthest) {
+                               double foeWeight, int32_t* furthest) {
     struct Branch {
         GameSnapshot snap;
         int32_t path;
         int32_t x;
         double rank;
+        int32_t foeDamage = 0, lastFoeHp = 0;
     };
     struct Step {
         int32_t parent;
@@ -271,6 +295,7 @@ std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, in
     std::vector<Branch> layer(1);
     SaveGame(layer[0].snap);
     layer[0].path = -1;
+    layer[0].lastFoeHp = FoeHpLeft();
     *furthest = SelectedHero().x;
     auto keysOf = [&](int32_t last) {
         std::vector<uint8_t> keys;
@@ -301,7 +326,9 @@ std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, in
                 Branch c;
                 c.path = at;
                 c.x = h.x;
-                c.rank = rankOf(h);
+                c.lastFoeHp = FoeHpLeft();
+                c.foeDamage = b.foeDamage + std::max(0, b.lastFoeHp - c.lastFoeHp);
+                c.rank = rankOf(h) + foeWeight * c.foeDamage;
                 SaveGame(c.snap);
                 next.push_back(std::move(c));
                 if (toward == kRight ? h.x > *furthest : h.x < *furthest) *furthest = h.x;
@@ -394,7 +421,8 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, &opt)) {
         std::fprintf(stderr,
                      "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
-                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--picture FILE.ppm] [--hit-free 1 | "
+                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--foe-weight PIXELS] [--picture "
+                     "FILE.ppm] [--hit-free 1 | "
                      "--fine 1]\n",
                      argv[0]);
         return 2;
@@ -444,8 +472,8 @@ int main(int argc, char** argv) {
             return s;
         };
         int32_t furthest = 0;
-        std::vector<uint8_t> keys =
-            FrameWalk(backend, opt.beam, opt.maxFrames, towardExit, opt.hitFree, opt.fine, rankOf, &furthest);
+        std::vector<uint8_t> keys = FrameWalk(backend, opt.beam, opt.maxFrames, towardExit, opt.hitFree, opt.fine,
+                                              rankOf, opt.foeWeight, &furthest);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (keys.empty()) {
             std::printf("stage %02d %-7s %c LOST frame by frame%s, furthest x %d; %.1f s\n", opt.stage,
@@ -465,7 +493,7 @@ int main(int argc, char** argv) {
     }
 
     auto scoreOf = [&](const Node& n, double hpWeight) {
-        if (!bossStage) return -WayToExit(n.x, n.y, exit) + hpWeight * n.hp;
+        if (!bossStage) return -WayToExit(n.x, n.y, exit) + hpWeight * n.hp + opt.foeWeight * n.foeDamage;
         double s = 300.0 * n.damage + 1.5 * hpWeight * n.hp;
         if (g_maryokuOrb[0].hidden == 0)
             s += 100000.0 - std::abs(n.x - g_maryokuOrb[0].x) - std::abs(n.y - g_maryokuOrb[0].y);
@@ -483,6 +511,7 @@ int main(int argc, char** argv) {
         beam[0].x = h.x;
         beam[0].y = h.y;
         beam[0].lastBossHp = BossHpLeft();
+        beam[0].lastFoeHp = FoeHpLeft();
         beam[0].score = scoreOf(beam[0], opt.hpWeight);
     }
     double best = beam[0].score;
@@ -563,6 +592,9 @@ int main(int argc, char** argv) {
                     const int32_t bossHp = BossHpLeft();
                     child.damage = parent.damage + std::max(0, parent.lastBossHp - bossHp);
                     child.lastBossHp = bossHp;
+                    const int32_t foeHp = FoeHpLeft();
+                    child.foeDamage = parent.foeDamage + std::max(0, parent.lastFoeHp - foeHp);
+                    child.lastFoeHp = foeHp;
 
                     SaveGame(child.snap);
                     next.push_back(std::move(child));
@@ -586,7 +618,8 @@ int main(int argc, char** argv) {
         beam.clear();
         for (Node& n : next) {
             const uint64_t key = (uint64_t(uint32_t(n.x >> 3)) << 32) ^ (uint64_t(uint32_t(n.y >> 3)) << 8) ^
-                                 uint64_t(n.hp & 0xFF) ^ (uint64_t(n.damage) << 48);
+                                 uint64_t(n.hp & 0xFF) ^ (uint64_t(n.damage) << 48) ^
+                                 (uint64_t(n.foeDamage & 0xFF) << 40);
             if (seen[key]++ != 0) continue;
             beam.push_back(std::move(n));
             if (static_cast<int>(beam.size()) == width) break;
