@@ -234,6 +234,7 @@ Overlap Measure(const StageGround& ground, const Drawn& d, int64_t toWorld) {
 // The measure catches what it is for: a picture sunk in thick ground is deep
 // in it, one passing before a thin deck is not, and keyed pixels do not count.
 TEST(SolidGroundMeasure, TellsSinkingIntoGroundFromPassingBeforeADeck) {
+    g_heroX = nullptr;  // the measure reads the camera: no hero, the stage's first screen
     std::vector<uint8_t> solid(static_cast<size_t>(kW) * kH, 0);
     for (int32_t y = 300; y < kH; ++y)  // thick ground on the left half
         for (int32_t x = 0; x < 320; ++x) solid[static_cast<size_t>(y) * kW + x] = 1;

@@ -2,6 +2,7 @@
 
 #include "enemies/model/enemy_classes.h"
 #include "engine/game_state.h"
+#include "engine/graphics.h"
 #include "engine/keyboard.h"
 #include "engine/music.h"
 #include "engine/sound.h"
@@ -48,6 +49,10 @@ void ResetGameGlobals() {
     g_menuRequest = 0;
     g_stageEndX = 0;
     g_mainWindow = nullptr;
+    // No hero is chosen and no stage's panels are loaded at load: a camera
+    // or a panel left from an earlier run would show through the next.
+    g_heroX = nullptr;
+    g_graphics.ReleaseStageBackgrounds();
     g_keyboard = Keyboard();
     g_menu = GameMenu();
     // The ground and the stage length first: the heroes take their start
