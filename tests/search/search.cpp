@@ -326,9 +326,12 @@ std::vector<uint8_t> FrameWalk(platform::HeadlessBackend& backend, int width, in
                 Branch c;
                 c.path = at;
                 c.x = h.x;
-                c.lastFoeHp = FoeHpLeft();
-                c.foeDamage = b.foeDamage + std::max(0, b.lastFoeHp - c.lastFoeHp);
-                c.rank = rankOf(h) + foeWeight * c.foeDamage;
+                c.rank = rankOf(h);
+                if (foeWeight > 0) {
+                    c.lastFoeHp = FoeHpLeft();
+                    c.foeDamage = b.foeDamage + std::max(0, b.lastFoeHp - c.lastFoeHp);
+                    c.rank += foeWeight * c.foeDamage;
+                }
                 SaveGame(c.snap);
                 next.push_back(std::move(c));
                 if (toward == kRight ? h.x > *furthest : h.x < *furthest) *furthest = h.x;
@@ -421,9 +424,8 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, &opt)) {
         std::fprintf(stderr,
                      "usage: %s --stage 1..50 --hero doran|tavish|seliya|varmiel|nerys --data DIR --out DIR "
-                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--foe-weight PIXELS] [--picture "
-                     "FILE.ppm] [--hit-free 1 | "
-                     "--fine 1]\n",
+                     "[--beam W] [--max-frames F] [--seed S] [--hp-weight PIXELS] [--foe-weight PIXELS] "
+                     "[--picture FILE.ppm] [--hit-free 1 | --fine 1]\n",
                      argv[0]);
         return 2;
     }
@@ -619,7 +621,7 @@ int main(int argc, char** argv) {
         for (Node& n : next) {
             const uint64_t key = (uint64_t(uint32_t(n.x >> 3)) << 32) ^ (uint64_t(uint32_t(n.y >> 3)) << 8) ^
                                  uint64_t(n.hp & 0xFF) ^ (uint64_t(n.damage) << 48) ^
-                                 (uint64_t(n.foeDamage & 0xFF) << 40);
+                                 (opt.foeWeight > 0 ? uint64_t(n.foeDamage & 0xFF) << 40 : 0);
             if (seen[key]++ != 0) continue;
             beam.push_back(std::move(n));
             if (static_cast<int>(beam.size()) == width) break;
