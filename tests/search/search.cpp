@@ -102,10 +102,13 @@ int32_t XOf(const T& e) {
         return -1;
 }
 
-int32_t BossHpLeft() {
+// Hit points left of the bosses, or of every other foe. Of the latter only
+// what the sum loses from one run of keys to the next counts as damage: a foe
+// that revives adds none.
+int32_t HpLeft(bool bosses) {
     int32_t sum = 0;
 #define ENEMY(Class, array, size, arity, deadArg)                 \
-    if constexpr (std::string_view(#Class).starts_with("Boss")) { \
+    if (std::string_view(#Class).starts_with("Boss") == bosses) { \
         for (const auto& e : array) sum += HpOf(e);               \
     }
 #include "enemies/model/registry.def"
@@ -113,18 +116,8 @@ int32_t BossHpLeft() {
     return sum;
 }
 
-// Hit points of every foe that is not a boss. Only what this sum loses from
-// one run of keys to the next counts as damage: a foe that revives adds none.
-int32_t FoeHpLeft() {
-    int32_t sum = 0;
-#define ENEMY(Class, array, size, arity, deadArg)                  \
-    if constexpr (!std::string_view(#Class).starts_with("Boss")) { \
-        for (const auto& e : array) sum += HpOf(e);                \
-    }
-#include "enemies/model/registry.def"
-#undef ENEMY
-    return sum;
-}
+int32_t BossHpLeft() { return HpLeft(true); }
+int32_t FoeHpLeft() { return HpLeft(false); }
 
 // The x of the first boss standing; -1 when none.
 int32_t BossX() {
